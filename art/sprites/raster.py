@@ -1,0 +1,52 @@
+"""Turns SVG into pixels, and gives drawings the finish they all share."""
+
+import io
+import subprocess
+from pathlib import Path
+
+import numpy as np
+from PIL import Image
+from scipy import ndimage
+
+HERE = Path(__file__).resolve().parent
+INK = (0x3A, 0x24, 0x18)
+
+# Outlines are grown on a larger copy, so that they come out smooth.
+OVERSAMPLING = 4
+
+
+def render(svg, zoom=1):
+    """Draws an SVG file, or SVG text whose links are relative to this folder."""
+    is_file = isinstance(svg, Path)
+    command = ["rsvg-convert", "--zoom", str(zoom), *([svg] if is_file else [])]
+    png = subprocess.run(command, input=None if is_file else svg.encode(), stdout=subprocess.PIPE, check=True).stdout
+    return Image.open(io.BytesIO(png)).convert("RGBA")
+
+
+def _ink_layer(coverage):
+    layer = Image.new("RGBA", coverage.shape[::-1], INK)
+    layer.putalpha(Image.fromarray(np.round(coverage * 255).astype(np.uint8)))
+    return layer
+
+
+def render_outlined(svg, outline, shade):
+    """Draws with a heavy line round the silhouette and a band of shade inside its lower right. Both are in pixels."""
+    drawing = render(svg, OVERSAMPLING)
+    solid = np.asarray(drawing)[..., 3] > 127
+    outer = ndimage.distance_transform_edt(~solid) <= outline * OVERSAMPLING
+    reach = shade * OVERSAMPLING
+    lit = ndimage.shift(solid, (-reach, -reach / 2), order=0, mode="nearest")
+
+    image = _ink_layer(outer)
+    image.alpha_composite(drawing)
+    image.alpha_composite(_ink_layer((solid & ~lit) * 0.14))
+    return image.reduce(OVERSAMPLING)
+
+
+def bleed(image):
+    """Gives clear pixels the colour of the nearest visible one, so that filtering leaves no dark fringe."""
+    pixels = np.array(image)
+    clear = pixels[..., 3] == 0
+    rows, columns = ndimage.distance_transform_edt(clear, return_distances=False, return_indices=True)
+    pixels[..., :3] = pixels[rows, columns, :3]
+    return Image.fromarray(pixels)
