@@ -88,14 +88,14 @@ class Ground:
 
 
 GROUNDS = {
-    "T1": Ground("axe", (0, -54), 16, (17, -54), "Avenue1", (1, 0), 6, (0, 1)),
-    "T2": Ground("swamp", (-62, -75), 22, (-62, -52), "Street1", (0, 1), 4, (1, 0)),
-    "T3": Ground("fist", (-54, 10), 16, (-54, -7), "Plaza", (0, -1), 6, (1, 0)),
-    "T4": Ground("bow", (-112, 6), 16, (-95, 6), "Cross", (1, 0), 6, (0, -1)),
-    "T5": Ground("catapult", (-136, -119), 24, (-111, -119), "WarRoad2", (1, 0), 3, (-0.5, -1)),
-    "T6": Ground("desert", (6, -117), 24, (6, -92), "Street2", (0, 1), 6, (-1, 0)),
-    "T7": Ground("magic", (-120, -76), 16, (-120, -59), "WarRoad1", (0, 1), 4, (1, 0)),
-    "T101": Ground("golem", (22, 10), 16, (22, -7), "Avenue0", (0, -1), 5, (-1, 0), places=13),
+    "T1": Ground("axe", (0, -54), 16, (19, -54), "Avenue1", (1, 0), 6, (0, 1)),
+    "T2": Ground("swamp", (-62, -76), 22, (-62, -51), "Street1", (0, 1), 4, (1, 0)),
+    "T3": Ground("fist", (-54, 12), 16, (-54, -7), "Plaza", (0, -1), 6, (1, 0)),
+    "T4": Ground("bow", (-120, 6), 16, (-101, 6), "Cross", (1, 0), 6, (0, -1)),
+    "T5": Ground("catapult", (-136, -119), 24, (-109, -119), "WarRoad2", (1, 0), 3, (-0.5, -1)),
+    "T6": Ground("desert", (6, -117), 24, (6, -90), "Street2", (0, 1), 6, (-1, 0)),
+    "T7": Ground("magic", (-120, -76), 16, (-120, -57), "WarRoad1", (0, 1), 4, (1, 0)),
+    "T101": Ground("golem", (22, 12), 16, (22, -7), "Avenue0", (0, -1), 5, (-1, 0), places=13),
 }
 
 
@@ -138,14 +138,14 @@ NODES = {
     **{gate: Node((WALL_X, z), NodeType.GATE) for gate, z in GATE_Z.items()},
     **{gate + "In": Node((INNER_LANE_X, z)) for gate, z in GATE_Z.items()},
     "Avenue0": Node((33, AVENUE_Z)),
-    "Avenue1": Node((20, AVENUE_Z)),
+    "Avenue1": Node((25, AVENUE_Z)),
     "Plaza": Node(PLAZA),
     "Cross": Node((-92, AVENUE_Z)),
-    "Street1": Node((-30, -54)),
-    "Street2": Node((-30, -86)),
-    "Street3": Node((-36, -104)),
-    "WarRoad1": Node((-92, -61)),
-    "WarRoad2": Node((-92, -104)),
+    "Street1": Node((-30, -49)),
+    "Street2": Node((-30, -83)),
+    "Street3": Node((-38, -105)),
+    "WarRoad1": Node((-92, -55)),
+    "WarRoad2": Node((-92, -105)),
     **{ground_id: Node(ground.node, NodeType.TRAINING) for ground_id, ground in GROUNDS.items()},
     "Station": Node((-102, AVENUE_Z), NodeType.STATION),
     "End1": Node((END_X, AVENUE_Z), NodeType.END),
