@@ -1,0 +1,1 @@
+"""The models of the game, one script a subject, all made with the modelling kit."""
