@@ -9,15 +9,29 @@
 
 namespace tuskhold {
 
+class AdNetwork;
+class Analytics;
 class AssetStore;
 class ComponentRegistry;
+class Device;
+class FileSystem;
 class LogSink;
+class Mixer;
+class Notifications;
+class SocialNetwork;
 
 /// What the world outside lends an application. All of it outlives the application.
 struct Host {
     const ComponentRegistry& components;
     AssetStore& assets;
     LogSink& log;
+    Device& device;
+    FileSystem& files;
+    Mixer& mixer;
+    AdNetwork& ads;
+    SocialNetwork& social;
+    Analytics& analytics;
+    Notifications& notifications;
     glm::ivec2 screenSize{540, 960};
     std::uint64_t seed = 0;
 };
