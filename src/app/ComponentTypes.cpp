@@ -3,6 +3,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/colliders/BoxCollider.h"
+#include "engine/model/Model.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/sprites/SpriteRenderer.h"
 
 namespace tuskhold {
 
@@ -11,6 +14,7 @@ ComponentRegistry AllComponentTypes() {
 
     // Engine
     types.Add<Animator, BoxCollider, Camera>();
+    types.Add<Model, ModelSocket, ParticleSystem, SpriteRenderer>();
 
     // Foundation
 

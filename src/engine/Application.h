@@ -18,6 +18,7 @@ class FileSystem;
 class LogSink;
 class Mixer;
 class Notifications;
+class Renderer;
 class SocialNetwork;
 
 /// What the world outside lends an application. All of it outlives the application.
@@ -34,6 +35,7 @@ struct Host {
     Notifications& notifications;
     glm::ivec2 screenSize{540, 960};
     std::uint64_t seed = 0;
+    Renderer* renderer = nullptr; ///< Null in a run without a screen, which then builds no draw lists.
 };
 
 /// Game time. It stands still between frames and while the application is paused.
