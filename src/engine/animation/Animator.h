@@ -55,9 +55,10 @@ private:
     std::size_t IndexOf(std::string_view state) const;
     std::size_t StateCount() const;
     const Clip& ClipAt(std::size_t index) const;
+    void EnterDefault();
     void Enter(std::size_t index);
     void Advance(float seconds);
-    bool RaiseEvents(float from, float to, bool includesEnd);
+    bool RaiseEvents(float from, bool includesEnd);
     void Pose();
 
     ClipSource* source = nullptr;

@@ -32,10 +32,14 @@ public:
     /// Raised in a fixed step, with the visitor. A callback may switch colliders on and off.
     Signal<BoxCollider&> triggerEntered;
 
+    /// One fixed step's check of every trigger against every visitor.
+    static void RaiseTriggerEvents();
+
 private:
     Vec3 center{0};
     Vec3 size{1};
     eRole role = eRole::Solid;
+    std::vector<const BoxCollider*> visitorsInside;
 };
 
 struct RayHit {

@@ -21,9 +21,9 @@ namespace detail {
 constexpr std::string_view ArgumentOf(std::string_view signature) {
     signature.remove_prefix(signature.find("= ") + 2);
     signature = signature.substr(0, signature.find_first_of(";]"));
-    const bool isCastNumber = signature.back() >= '0' && signature.back() <= '9' && signature.front() == '(' &&
-                              signature.rfind(')') > signature.rfind(':');
-    return isCastNumber ? std::string_view{} : signature.substr(signature.rfind(':') + 1);
+    signature.remove_prefix(signature.rfind(':') + 1);
+    // A value that is no member is spelt as a cast, "(eKind)7".
+    return signature.find(')') == std::string_view::npos ? signature : std::string_view{};
 }
 
 template <auto Value>

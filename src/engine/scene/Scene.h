@@ -5,6 +5,7 @@
 #include "engine/core/Signal.h"
 #include "engine/scene/SceneObject.h"
 
+#include <deque>
 #include <optional>
 
 namespace tuskhold {
@@ -78,7 +79,7 @@ private:
     void OnLiveChanged(Component& component);
 
     std::vector<std::unique_ptr<SceneObject>> objects;
-    std::vector<Component*> awaitingStart;
+    std::deque<Component*> awaitingStart;
     Observers<Component> updating;
     std::string activeAddress;
     std::optional<PendingLoad> pending;

@@ -61,6 +61,9 @@ Tween Rotate(SceneObject& target, const Vec3& fromDegrees, const Vec3& toDegrees
 
 void KillAll(const SceneObject& target);
 
+/// Moves every tween on by this frame's time. One that a completion starts waits for the next frame.
+void AdvanceAll();
+
 } // namespace Tweens
 
 } // namespace tuskhold

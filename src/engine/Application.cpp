@@ -1,0 +1,94 @@
+#include "engine/Application.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/camera/Camera.h"
+#include "engine/colliders/BoxCollider.h"
+#include "engine/core/Error.h"
+#include "engine/scene/Scene.h"
+#include "engine/tasks/Scheduler.h"
+#include "engine/tween/Tween.h"
+
+namespace tuskhold {
+
+Application::Application(const Host& lender) : host(lender), dice(lender.seed) {
+    if (current != nullptr) {
+        throw Error("only one application can run at a time");
+    }
+    current = this;
+}
+
+Application::~Application() {
+    retired.clear();
+    // Youngest first: a service that another used while it was being made is the older of the two.
+    while (!ownedServices.empty()) {
+        ownedServices.pop_back();
+    }
+    current = nullptr;
+}
+
+void Application::Frame(double seconds) {
+    Scene& scene = Get<Scene>();
+    Scheduler& scheduler = Get<Scheduler>();
+    AdvanceTime(seconds);
+
+    scene.FinishPendingLoad();
+    scene.StartComponents();
+
+    for (; fixedTimeOwed >= FixedStep; fixedTimeOwed -= FixedStep) {
+        BoxCollider::RaiseTriggerEvents();
+        scheduler.Resume(Wait::ePoint::FixedStep);
+    }
+
+    scene.UpdateComponents();
+    scheduler.Resume(Wait::ePoint::Update);
+
+    Tweens::AdvanceAll();
+    Animator::AdvanceAll();
+
+    if (Camera* camera = Camera::Main()) {
+        camera->Follow();
+    }
+
+    scheduler.Resume(Wait::ePoint::EndOfFrame);
+    scheduler.Sweep();
+    retired.clear();
+}
+
+void Application::Pause() {
+    Get<Scene>().TellLiveComponents(&Component::OnPause);
+}
+
+void Application::Resume() {
+    Get<Scene>().TellLiveComponents(&Component::OnResume);
+}
+
+void Application::Focus(bool hasFocus) {
+    Get<Scene>().TellLiveComponents([hasFocus](Component& component) { component.OnFocus(hasFocus); });
+}
+
+void Application::Quit() {
+    Get<Scene>().TellLiveComponents(&Component::OnQuit);
+}
+
+std::size_t Application::NewSlot() {
+    static std::size_t slots = 0;
+    return slots++;
+}
+
+void Application::Adopt(std::size_t slot, std::shared_ptr<void> service) {
+    services.resize(std::max(services.size(), slot + 1));
+    services[slot] = service.get();
+    ownedServices.push_back(std::move(service));
+}
+
+void Application::AdvanceTime(double seconds) {
+    const double unscaled = std::clamp(seconds, 0.0, LongestFrame);
+    const double scaled = unscaled * time.scale;
+    ++time.frame;
+    time.now += scaled;
+    time.delta = static_cast<float>(scaled);
+    time.unscaledDelta = static_cast<float>(unscaled);
+    fixedTimeOwed += scaled;
+}
+
+} // namespace tuskhold
