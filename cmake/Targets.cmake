@@ -6,6 +6,9 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 # Walkers compare coordinates exactly, so a multiply and an add must never be fused.
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Werror -ffp-contract=off)
 
+# The system's std::stable_sort calls a function that the same library marks as deprecated.
+add_compile_options(-Wno-deprecated-declarations)
+
 if(TUSKHOLD_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)

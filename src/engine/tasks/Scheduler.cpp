@@ -64,9 +64,9 @@ void Task::promise_type::Sleep::await_suspend(Frame sleeper) const {
     task.sleptInFrame = time.frame;
 }
 
-Task::Frame Task::promise_type::RunInner::await_suspend(Frame outer) const {
-    inner.promise().running = outer.promise().running;
-    inner.promise().outer = outer;
+Task::Frame Task::promise_type::RunInner::await_suspend(Frame caller) const {
+    inner.promise().running = caller.promise().running;
+    inner.promise().outer = caller;
     return inner;
 }
 

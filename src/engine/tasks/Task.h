@@ -50,7 +50,7 @@ public:
             Wait wait;
         };
         struct RunInner : std::suspend_always {
-            Frame await_suspend(Frame outer) const;
+            Frame await_suspend(Frame caller) const;
             void await_resume() const;
             Frame inner;
         };
