@@ -32,6 +32,12 @@ public:
     /// Every frame that finds it live, after `Start`.
     virtual void Update() {}
 
+    /// Its object, active or not, has another parent, with or without having kept its place in the world.
+    virtual void OnReparented(bool /*keptWorld*/) {}
+
+    /// A child of its object left, or changed its place among the others.
+    virtual void OnChildrenChanged() {}
+
     virtual void OnPause() {}
     virtual void OnResume() {}
     virtual void OnFocus(bool /*hasFocus*/) {}

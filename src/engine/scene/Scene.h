@@ -58,6 +58,9 @@ public:
     Signal<const std::string&, const std::string&> activeSceneChanged;
     Signal<const std::string&> sceneLoaded;
 
+    /// Raised for each object that `Destroy` takes, so that systems can forget it.
+    Signal<const SceneObject&> objectDestroyed;
+
 private:
     friend class Application;
     friend class Component;

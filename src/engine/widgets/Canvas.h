@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/draw/SortingLayer.h"
+#include "engine/widgets/Widget.h"
+
+namespace tuskhold {
+
+class Camera;
+
+/// Shows the widgets below it on a sorting layer. While it is disabled they stay active, but unseen and untouchable.
+///
+/// A canvas with no other above it is a root: it fills the screen, standing in front of whichever camera is the main
+/// one, at the largest scale at which its reference resolution fits. A nested one only changes the layer.
+class Canvas : public Widget {
+public:
+    void Declare(Fields& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnReparented(bool keptWorld) override;
+    void Shape(Branch& branch) const override;
+
+    Vec2 ReferenceResolution() const { return reference; }
+    void SetReferenceResolution(Vec2 resolution);
+
+    eSortingLayer SortingLayer() const { return sorting.layer; }
+    void SetSortingLayer(eSortingLayer layer) { sorting.layer = layer; }
+
+    /// While this is off, pointers pass through everything on the canvas.
+    bool CatchesTaps() const { return catchesTaps; }
+    void SetCatchesTaps(bool catches) { catchesTaps = catches; }
+
+    /// The root canvas that an object is on, or null.
+    static Canvas* RootOf(const SceneObject& object);
+
+    /// Of a root.
+    float PixelsPerUnit() const;
+
+private:
+    friend class Canvases;
+
+    bool IsRoot() const { return RootOf(Object()) == this; }
+    void FitScreen();
+    void StandBefore(const Camera& camera);
+
+    Vec2 reference{1080, 1920};
+    Sorting sorting;
+    bool catchesTaps = true;
+};
+
+} // namespace tuskhold
