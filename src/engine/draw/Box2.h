@@ -19,6 +19,17 @@ struct Box2 {
     Vec2 Size() const { return max - min; }
     Vec2 Center() const { return (min + max) / 2.0F; }
 
+    /// (0, 0) is `min` and (1, 1) is `max`.
+    Vec2 At(Vec2 share) const { return min + Size() * share; }
+
+    Box2 Grown(float margin) const { return {min - margin, max + margin}; }
+
+    /// By left, top, right and bottom, with y up.
+    Box2 Inset(const Vec4& edges) const { return {min + Vec2(edges.x, edges.w), max - Vec2(edges.z, edges.y)}; }
+
+    bool Contains(Vec2 point) const {
+        return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y;
+    }
     bool Overlaps(const Box2& other) const {
         return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
     }
