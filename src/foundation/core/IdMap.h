@@ -1,0 +1,20 @@
+#pragma once
+
+#include <tsl/ordered_map.h>
+
+#include <string>
+#include <string_view>
+
+namespace tuskhold {
+
+/// Lets a map with text keys be searched without a copy of the text.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+/// Values by id, walked in the order added. A value keeps its address when the map grows.
+template <class T>
+using IdMap = tsl::ordered_map<std::string, T, TextHash, std::equal_to<>>;
+
+} // namespace tuskhold

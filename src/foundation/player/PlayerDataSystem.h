@@ -1,0 +1,103 @@
+#pragma once
+
+#include "foundation/core/Singleton.h"
+#include "foundation/player/PlayerData.h"
+#include "foundation/player/SLMaster.h"
+
+namespace tuskhold {
+
+/// Owns the player's record, and is the game's only way to it.
+///
+/// A state that it hands out is the record's own and keeps its address; it is added, with its defaults, the first
+/// time its id is named. Operations marked "Saves" store the whole record; other changes go with the next save.
+class PlayerDataSystem : public Singleton<PlayerDataSystem> {
+public:
+    static constexpr int MostOfflineWatchAds = 6;
+
+    void Init() { Load(); }
+    void Load();
+
+    /// The save of a pause or a quit: stamps the version and the time of closing first.
+    void SaveData();
+    void Save();
+    void Delete();
+
+    const std::string& GetAppVersion() const { return playerData.AppVersion; }
+    void SetAppVersion(std::string version) { playerData.AppVersion = std::move(version); }
+    DateTime GetCloseAppTime() const { return playerData.CloseAppTime; }
+    void SetCloseAppTime(DateTime time) { playerData.CloseAppTime = time; }
+    eFeatureTip GetFeatureTip() const { return playerData.FeatureTip; }
+    void SetFeatureTip(eFeatureTip tips) { playerData.FeatureTip = tips; }
+
+    const BigAmount& GetMoney() const { return playerData.Money; }
+    void SetMoney(const BigAmount& money) { playerData.Money = money; }
+    int GetGem() const { return playerData.Gem; }
+    void SetGem(int gem); ///< Saves.
+
+    ShipValueState& GetShipValueState() { return playerData.shipValueState; }
+    void SetShipValueState(const ShipValueState& state) { playerData.shipValueState = state; }
+    void UpgradeShipTime() { ++playerData.shipValueState.TimeLevel; }
+    void UpgradeShipCount() { ++playerData.shipValueState.CountLevel; }
+
+    void CheckGateValueState(std::string_view id) { GetGateValueState(id); }
+    GateValueState& GetGateValueState(std::string_view id);
+    void SetGateValueState(std::string_view id, const GateValueState& state) { GetGateValueState(id) = state; }
+    void UnlockGate(std::string_view id) { GetGateValueState(id).IsUnlock = true; }
+    void UpgradeGateCD(std::string_view id) { ++GetGateValueState(id).TimeLevel; }
+
+    void CheckTrainingValueState(std::string_view id) { GetTrainingValueState(id); }
+    TrainingValueState& GetTrainingValueState(std::string_view id);
+
+    /// Call it after a level was raised, also with the live state: it works out the money per training anew.
+    void SetTrainingValueState(std::string_view id, const TrainingValueState& state);
+    void SetTrainingMoneyPer(std::string_view id);
+    void UnlockTraining(std::string_view id) { GetTrainingValueState(id).IsUnlock = true; }
+
+    /// The income rate: what one training at every unlocked ground pays, before bonuses.
+    BigAmount GetTrainingMoneyPer();
+
+    void AddFinishWar(std::string_view warID); ///< Saves, unless that war was won before.
+    bool IsFinishWar(std::string_view warID) const;
+    int FinishWarCount() const { return static_cast<int>(playerData.FinishWar.size()); }
+    bool IsWar() const { return !playerData.warValueState.ID.empty(); }
+    WarValueState& GetWarValueState() { return playerData.warValueState; }
+    void SetWarValueState(const WarValueState& state); ///< Saves.
+    void AddWarValueStateNowCount(int addCount);       ///< Saves.
+
+    void CheckExpeditionValueState(std::string_view id) { GetExpeditionValueState(id); }
+    ExpeditionValueState& GetExpeditionValueState(std::string_view id);
+    void SetExpeditionValueState(std::string_view id, const ExpeditionValueState& state);
+    void UnlockExpedition(std::string_view id); ///< Saves.
+    void UpgradeExpedtionCountLevel(std::string_view id) { ++GetExpeditionValueState(id).CountLevel; }
+    void SetExpedtionNowCount(std::string_view id, int nowCount);              ///< Saves.
+    void SetExpedtionComeBackTime(std::string_view id, DateTime comeBackTime); ///< Saves.
+
+    /// Takes on those of the first three missions that the record does not know yet.
+    void CheckPlayerAchievement();
+    IdMap<AchievementState>& AchievementStates();
+    IdMap<std::int64_t>& AchievementRecords() { return playerData.AchievementRecords; }
+
+    void CheckEpicUpgradesValueState(eEpicUpgrades type) { GetEpicUpgradesValueState(type); }
+
+    /// The upgrade's level; 0 when it was never bought.
+    int GetEpicUpgradesValueState(eEpicUpgrades type) { return playerData.EpicUpgradesValueState[type]; }
+    void UpgradeEpicUpgradesValueState(eEpicUpgrades type); ///< Saves.
+
+    DateTime GetOfflineGetGem() const { return playerData.OfflineGetGem; }
+    void SetOfflineGetGem(DateTime time) { playerData.OfflineGetGem = time; }
+
+    /// Forgets the offline videos that were watched more than a day ago.
+    void CheckOfflineWatchAds();
+
+    /// How many were watched in the last day.
+    int GetOfflineWatchAds();
+
+    /// Notes one more, up to `MostOfflineWatchAds`.
+    void SetOfflineWatchAds(DateTime dateTime);
+
+private:
+    PlayerData playerData;
+    std::unique_ptr<SLMaster> slMaster;
+};
+
+} // namespace tuskhold
