@@ -4,7 +4,8 @@ from xml.etree import ElementTree
 
 from . import atlas
 from .lettering import text_path
-from .raster import HERE, render, render_outlined
+from .raster import HERE, OVERSAMPLING, bleed, outlined, render, render_picture
+from .war_map import WarMap
 
 ASSETS = HERE.parents[1] / "assets"
 
@@ -25,7 +26,7 @@ def _widget(file):
 
 def _icon(file):
     zoom = int(ElementTree.parse(file).getroot().get("width")) / 128
-    return _sprite(file, render_outlined(file, ICON_OUTLINE * zoom, ICON_SHADE * zoom))
+    return _sprite(file, outlined(render(file, OVERSAMPLING), ICON_OUTLINE * zoom, ICON_SHADE * zoom))
 
 
 def _count_badge(count):
@@ -33,13 +34,40 @@ def _count_badge(count):
       <circle cx="40" cy="40" r="36" fill="#E8503A" stroke="#3A2418" stroke-width="6"/>
       <path d="{text_path(str(count), 40, 59, 52)}" fill="#FFF"/>
     </svg>"""
-    return atlas.Sprite(f"Tip_{count}", render(svg), scale=0.8)
+    return atlas.Sprite(f"Tip_{count}", render_picture(svg), scale=0.8)
+
+
+def _picture(file):
+    outline = float(ElementTree.parse(file).getroot().get("data-outline", 0))
+    if outline:
+        return outlined(render_picture(file.read_text(), OVERSAMPLING), outline, shade=0)
+    return render_picture(file.read_text())
+
+
+def _save_picture(name, image):
+    folder = ASSETS / "Picture"
+    folder.mkdir(exist_ok=True)
+    bleed(image).save(folder / f"{name}.png")
+
+
+def _document_places(table):
+    """Replaces the table that ends the README."""
+    readme = HERE / "README.md"
+    heading = table.partition("\n")[0]
+    readme.write_text(readme.read_text().partition(heading)[0] + table)
 
 
 def build():
+    war_map = WarMap()
+    _save_picture("WarMap", war_map.picture)
+    _document_places(war_map.places())
+    for file in (HERE / "pictures").glob("*.svg"):
+        _save_picture(file.stem, _picture(file))
+
     sprites = [
         *map(_widget, (HERE / "kit").glob("*.svg")),
         *map(_icon, (HERE / "icons").glob("*.svg")),
         *map(_count_badge, range(1, 10)),
+        *war_map.masks,
     ]
     atlas.write(sprites, ASSETS / "SpriteAtlas", "IconSpriteAtlas")

@@ -1,7 +1,9 @@
 """Turns SVG into pixels, and gives drawings the finish they all share."""
 
 import io
+import re
 import subprocess
+import tempfile
 from pathlib import Path
 
 import numpy as np
@@ -15,12 +17,20 @@ INK = (0x3A, 0x24, 0x18)
 OVERSAMPLING = 4
 
 
-def render(svg, zoom=1):
-    """Draws an SVG file, or SVG text whose links are relative to this folder."""
-    is_file = isinstance(svg, Path)
-    command = ["rsvg-convert", "--zoom", str(zoom), *([svg] if is_file else [])]
-    png = subprocess.run(command, input=None if is_file else svg.encode(), stdout=subprocess.PIPE, check=True).stdout
+def render(file, zoom=1):
+    png = subprocess.run(["rsvg-convert", "--zoom", str(zoom), file], stdout=subprocess.PIPE, check=True).stdout
     return Image.open(io.BytesIO(png)).convert("RGBA")
+
+
+def render_picture(svg, zoom=1):
+    """Draws SVG text that may link to the icons and the parts."""
+    # The renderer follows no link that leaves the drawing's folder, so everything is gathered in one.
+    with tempfile.TemporaryDirectory() as name:
+        folder = Path(name)
+        sources = {file.name: file.read_text() for shelf in ("icons", "parts") for file in (HERE / shelf).glob("*.svg")}
+        for file, text in {**sources, "picture.svg": svg}.items():
+            (folder / file).write_text(re.sub(r'href="\.\./\w+/', 'href="', text))
+        return render(folder / "picture.svg", zoom)
 
 
 def _ink_layer(coverage):
@@ -29,9 +39,11 @@ def _ink_layer(coverage):
     return layer
 
 
-def render_outlined(svg, outline, shade):
-    """Draws with a heavy line round the silhouette and a band of shade inside its lower right. Both are in pixels."""
-    drawing = render(svg, OVERSAMPLING)
+def outlined(drawing, outline, shade):
+    """Reduces an oversampled drawing, with a heavy line round it and a band of shade inside its lower right.
+
+    Both widths are in pixels of the result.
+    """
     solid = np.asarray(drawing)[..., 3] > 127
     outer = ndimage.distance_transform_edt(~solid) <= outline * OVERSAMPLING
     reach = shade * OVERSAMPLING
