@@ -14,6 +14,7 @@ from .orc_body import HIP_HEIGHT
 WALK_SPEED = 6
 WALK_CYCLE = 0.5
 STAND_CYCLE = 3.6
+LIMB_FIELDS = ("", "_out", "_reach", "_grip", "_cant", "_leg", "_knee")
 
 
 class Stance(NamedTuple):
@@ -32,21 +33,28 @@ class Stance(NamedTuple):
     left: float = 6
     left_out: float = 12
     left_reach: float = 0  # How far the arm is thrust out of its shoulder.
-    left_grip: float = 0
+    left_grip: float = 0  # How far what the hand holds is tipped up.
+    left_cant: float = 0  # How far it is rolled about its own length.
     right: float = 6
     right_out: float = 12
     right_reach: float = 0
     right_grip: float = 0
+    right_cant: float = 0
     left_leg: float = 0
     left_knee: float = 0  # How far the foot is drawn up.
     right_leg: float = 0
     right_knee: float = 0
+    astride: float = 0
 
     def but(self, **changes):
         return self._replace(**changes)
 
-    def arms(self, swing, out=12):
-        return self.but(left=swing, right=swing, left_out=out, right_out=out)
+    def arms(self, swing, out=12, reach=0):
+        return self.but(left=swing, right=swing, left_out=out, right_out=out, left_reach=reach, right_reach=reach)
+
+    def legs(self, swing):
+        """With the left foot forward and the right as far back."""
+        return self.but(left_leg=swing, right_leg=-swing)
 
     def toward(self, other, share):
         return Stance(*(a + (b - a) * share for a, b in zip(self, other)))
@@ -123,14 +131,13 @@ def _channels(stance):
         ("Head", "turn"): (0, stance.look, -stance.nod),
     }
     for name, side in (("Left", 1), ("Right", -1)):
-        swing, out, reach, grip, leg, knee = (
-            getattr(stance, name.lower() + field) for field in ("", "_out", "_reach", "_grip", "_leg", "_knee")
-        )
+        swing, out, reach, grip, cant, leg, knee = (getattr(stance, name.lower() + field) for field in LIMB_FIELDS)
         along = np.array((math.sin(math.radians(swing)), -math.cos(math.radians(swing)), 0))
         channels[name + "Arm", "turn"] = _euler("xzy", -side * out, swing, 0)
         channels[name + "Arm", "move"] = along * reach
-        channels[name + "Tool", "turn"] = (0, 0, grip)
-        channels[name + "Leg", "turn"] = (0, 0, leg)
+        # The wrist undoes the arm's spread, so a tool always swings in the plane in which the orc faces.
+        channels[name + "Tool", "turn"] = _euler("xzx", cant, grip, side * out)
+        channels[name + "Leg", "turn"] = _euler("xzy", -side * stance.astride, leg, 0)
         channels[name + "Leg", "move"] = (0, knee, 0)
     return channels
 
