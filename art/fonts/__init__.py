@@ -47,7 +47,7 @@ def write_subset(face):
     available = font.getBestCmap()
     missing = sorted(character for character in characters if ord(character) not in available)
     if missing:
-        raise ValueError(f"{face.source} cannot draw these characters of the {face.language} texts: {' '.join(missing)}")
+        raise ValueError(f"{face.source} lacks characters of the {face.language} texts: {' '.join(missing)}")
 
     subsetter = subset.Subsetter(subset.Options(layout_features=["kern"], hinting=False, name_IDs=["*"]))
     subsetter.populate(unicodes=map(ord, characters))

@@ -16,6 +16,7 @@ MUSIC = Path(__file__).resolve().parents[2] / "assets" / "Music"
 # The game plays the music at 0.3 of its level, so the file itself is loud.
 MUSIC_PEAK = -2.5
 SILENCE = 0.002
+ENCODER = ("lame", "--quiet", "-V", "3", "--noreplaygain")
 
 
 def _write_wav(file, frames, peak_decibels):
@@ -42,4 +43,4 @@ def build():
     # Writing to a file, the encoder notes how much padding it added; decoders drop it, and the loop has no gap.
     with tempfile.NamedTemporaryFile(suffix=".wav") as recording:
         _write_wav(recording.name, perform(), MUSIC_PEAK)
-        subprocess.run(["lame", "--quiet", "-V", "3", "--noreplaygain", recording.name, MUSIC / "BGM" / "BGM.mp3"], check=True)
+        subprocess.run([*ENCODER, recording.name, MUSIC / "BGM" / "BGM.mp3"], check=True)

@@ -92,7 +92,8 @@ def obstacle():
 
 def ax_cut():
     log = ring(0.2, 330, ((1, 1, 0.035), (1.72, 0.7, 0.028), (2.9, 0.5, 0.018), (4.6, 0.3, 0.01)))
-    return mix(log, 0.5 * thump(140, 0.1), 0.8 * burst(0.04, 1200, 5000), (0.035, 0.2 * burst(0.07, 1800, 4500, seed=1)))
+    splinters = burst(0.07, 1800, 4500, seed=1)
+    return mix(log, 0.5 * thump(140, 0.1), 0.8 * burst(0.04, 1200, 5000), (0.035, 0.2 * splinters))
 
 
 def arrow_shot():
@@ -129,7 +130,8 @@ def magic_shoot():
 
 def magic_explosion():
     blast = whoosh(glide(0.55, 1500, 220, 0.09), 400) * decay(0.55, 0.12)
-    return reverberate(mix(0.8 * thump(87, 0.4), blast, (0.08, 0.16 * _run(bell, "D7 A6 F6 D6", 0.06, 0.25))), 0.25, 0.4)
+    sparks = _run(bell, "D7 A6 F6 D6", 0.06, 0.25)
+    return reverberate(mix(0.8 * thump(87, 0.4), blast, (0.08, 0.16 * sparks)), 0.25, 0.4)
 
 
 def golem_summon():

@@ -4,7 +4,7 @@ import random
 from dataclasses import dataclass
 
 import numpy as np
-from PIL import Image, ImageColor
+from PIL import Image, ImageChops, ImageColor
 from scipy import interpolate, ndimage
 
 from .atlas import Sprite
@@ -118,7 +118,8 @@ def _trail():
 def _prop(description, x, y, scale):
     name, *colour = description.split()
     tint = f' color="{colour[0]}"' if colour else ""
-    return f'<use href="Props.svg#{name}" transform="translate({x} {y}) scale({scale})" stroke-width="{2.8 / scale}"{tint}/>'
+    place = f"translate({x} {y}) scale({scale})"
+    return f'<use href="Props.svg#{name}" transform="{place}" stroke-width="{2.8 / scale}"{tint}/>'
 
 
 def _scatter(source, allowed, spacing):
@@ -156,7 +157,8 @@ def _furnish(owners, trail):
 def _draw_overlay(owners):
     trail = _trail()
     path = "M" + " ".join(f"{x:.1f} {y:.1f}" for x, y in trail)
-    camps = "".join(f'<ellipse cx="{x}" cy="{y}" rx="23" ry="13" fill="#FBF1DA"/>' for x, y in (r.flag_foot for r in REGIONS))
+    feet = [region.flag_foot for region in REGIONS]
+    camps = "".join(f'<ellipse cx="{x}" cy="{y}" rx="23" ry="13" fill="#FBF1DA"/>' for x, y in feet)
     return render_picture(f"""<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH}" height="{HEIGHT}"
         fill="none" stroke="#3A2418" stroke-width="3" stroke-linejoin="round" stroke-linecap="round">
       <path d="{path}" stroke-width="19" opacity="0.3"/>
@@ -173,12 +175,12 @@ def _rounded_corners():
     </svg>""").getchannel("A")
 
 
-def _mask(owners, number):
-    """A region's white sprite, and its centre on the map."""
+def _mask(owners, number, bare_ground):
+    """A region's white sprite, and its centre on the map. It has holes for the trail and the props."""
     coverage = Image.fromarray((owners == number).astype(np.uint8) * 255).reduce(ZOOM * MASK_SCALE)
     left, top, right, bottom = box = coverage.getbbox()
     image = Image.new("RGBA", (right - left, bottom - top), "white")
-    image.putalpha(coverage.crop(box))
+    image.putalpha(ImageChops.multiply(coverage, bare_ground).crop(box))
     centre = ((left + right) * MASK_SCALE // 2, (top + bottom) * MASK_SCALE // 2)
     return Sprite(f"MapRegion{number}", image, MASK_SCALE), centre
 
@@ -187,9 +189,12 @@ class WarMap:
     def __init__(self):
         owners = _survey()
         self.picture = _paint_ground(owners)
-        self.picture.alpha_composite(_draw_overlay(owners[::ZOOM, ::ZOOM]))
+        overlay = _draw_overlay(owners[::ZOOM, ::ZOOM])
+        self.picture.alpha_composite(overlay)
         self.picture.putalpha(_rounded_corners())
-        self.masks, self.mask_centres = zip(*(_mask(owners, number) for number in range(1, len(REGIONS) + 1)))
+        bare_ground = ImageChops.invert(overlay.getchannel("A")).reduce(MASK_SCALE)
+        masks = [_mask(owners, number, bare_ground) for number in range(1, len(REGIONS) + 1)]
+        self.masks, self.mask_centres = zip(*masks)
 
     def places(self):
         """A Markdown table of where the masks and flags go, measured from the map's centre with y up."""
