@@ -28,7 +28,7 @@ TAVERN = (76, -88)  # Recruits who find their queue full go in here.
 WALL_X = 54
 GATE_Z = {"G0": -30, "G1": -19, "G2": -41, "G3": -10, "G4": -50, "G5": -1, "G6": -59, "G7": 8}
 OUTER_LANE_X = 76
-INNER_LANE_X = 46
+INNER_LANE_X = 44
 
 TRAINING_BASE = (-16, -2)
 TRAINING_BASE_RADIUS = 12
