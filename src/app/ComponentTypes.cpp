@@ -6,6 +6,16 @@
 #include "engine/model/Model.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/sprites/SpriteRenderer.h"
+#include "engine/input/PointerRelay.h"
+#include "engine/input/WorldRaycaster.h"
+#include "engine/text/WorldText.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/Stack.h"
+#include "engine/widgets/Text.h"
 
 namespace tuskhold {
 
@@ -15,6 +25,8 @@ ComponentRegistry AllComponentTypes() {
     // Engine
     types.Add<Animator, BoxCollider, Camera>();
     types.Add<Model, ModelSocket, ParticleSystem, SpriteRenderer>();
+    types.Add<PointerRelay, WorldRaycaster, WorldText>();
+    types.Add<Button, Canvas, Column, Crop, Gradient, Group, Image, Rect, Row, ScrollView, Slider, Text, Toggle>();
 
     // Foundation
 

@@ -4,9 +4,12 @@
 #include "engine/camera/Camera.h"
 #include "engine/colliders/BoxCollider.h"
 #include "engine/core/Error.h"
+#include "engine/input/Input.h"
+#include "engine/input/Pointers.h"
 #include "engine/scene/Scene.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/tween/Tween.h"
+#include "engine/widgets/Canvases.h"
 
 namespace tuskhold {
 
@@ -39,6 +42,9 @@ void Application::Frame(double seconds) {
         scheduler.Resume(Wait::ePoint::FixedStep);
     }
 
+    Get<Input>().BeginFrame();
+    Get<Pointers>().Serve();
+
     scene.UpdateComponents();
     scheduler.Resume(Wait::ePoint::Update);
 
@@ -48,6 +54,7 @@ void Application::Frame(double seconds) {
     if (Camera* camera = Camera::Main()) {
         camera->Follow();
     }
+    Get<Canvases>().LayOut();
 
     scheduler.Resume(Wait::ePoint::EndOfFrame);
     scheduler.Sweep();

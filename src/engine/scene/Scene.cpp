@@ -33,9 +33,10 @@ void Scene::Destroy(SceneObject& object) {
     object.SetParent(nullptr, SceneObject::eKeep::Local);
 
     std::unordered_set<const SceneObject*> doomed;
-    object.Visit([&doomed](const SceneObject& part) {
+    object.Visit([this, &doomed](const SceneObject& part) {
         doomed.insert(&part);
         Tweens::KillAll(part);
+        objectDestroyed.Raise(part);
     });
     for (std::unique_ptr<SceneObject>& owned : objects) {
         if (doomed.contains(owned.get())) {

@@ -54,6 +54,7 @@ void SceneObject::SetParent(SceneObject* newParent, eKeep keep) {
 
     if (parent != nullptr) {
         std::erase(parent->children, this);
+        parent->TellChildrenChanged();
     }
     parent = newParent;
     if (parent != nullptr) {
@@ -61,10 +62,14 @@ void SceneObject::SetParent(SceneObject* newParent, eKeep keep) {
     }
     MarkWorldStale();
 
-    if (keep == eKeep::World && !IsFlattened(newScale)) {
+    const bool keepsWorld = keep == eKeep::World && !IsFlattened(newScale);
+    if (keepsWorld) {
         SetPosition(position);
         SetRotation(rotation);
         SetLocalScale(localScale * (oldScale / newScale));
+    }
+    for (const auto& component : components) {
+        component->OnReparented(keepsWorld);
     }
     RefreshActive();
 }
@@ -74,6 +79,7 @@ void SceneObject::SetSiblingIndex(std::size_t index) {
         std::vector<SceneObject*>& siblings = parent->children;
         std::erase(siblings, this);
         siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), this);
+        parent->TellChildrenChanged();
     }
 }
 
@@ -176,6 +182,12 @@ void SceneObject::TellComponents() {
     }
     for (std::size_t index = 0, count = components.size(); index < count; ++index) {
         Wake(*components[index]);
+    }
+}
+
+void SceneObject::TellChildrenChanged() const {
+    for (const auto& component : components) {
+        component->OnChildrenChanged();
     }
 }
 

@@ -153,6 +153,7 @@ private:
     void RefreshActive();
     bool PassActiveDown();
     void TellComponents();
+    void TellChildrenChanged() const;
     void MarkWorldStale();
     void RefreshWorld() const;
 

@@ -5,9 +5,9 @@
 
 namespace tuskhold {
 
-class Fields;
 struct Box2;
-class Painter;
+class DrawList;
+class Fields;
 
 /// A text with its font and looks, as widgets and the world share it. It is only laid out when that is asked for.
 class TextBlock {
@@ -20,9 +20,16 @@ public:
     bool SetText(std::string_view markup);
     void SetFont(std::string_view name);
 
-    const TextFormat& Format() const { return format; }
+    /// For a text that has a point and no box: it neither wraps nor shrinks.
+    void Unbox() {
+        format.minSize = format.size;
+        format.wraps = false;
+    }
+
     const TextLayout& Layout(Vec2 box);
-    void Paint(Painter& painter, const Box2& box, const Color& color);
+
+    /// `color` is that of the letters; `tint` goes over outline and shadow too.
+    void Paint(DrawList& list, const Mat4& toScreen, const Box2& box, const Color& color, const Color& tint);
 
 private:
     std::string content;

@@ -29,6 +29,9 @@ struct TextLayout {
         std::optional<Color> color; ///< From the markup.
     };
 
+    /// A length for a box that sets no limit.
+    static constexpr float Unbounded = 1e6F;
+
     /// Takes the largest size that fits without splitting a word, or else the smallest allowed.
     static TextLayout Of(std::string_view markup, const Typeface& face, const TextFormat& format, Vec2 box);
 

@@ -3,9 +3,9 @@
 #include "engine/draw/SortingLayer.h"
 #include "engine/widgets/Widget.h"
 
-namespace tuskhold {
+#include <optional>
 
-class Camera;
+namespace tuskhold {
 
 /// Shows the widgets below it on a sorting layer. While it is disabled they stay active, but unseen and untouchable.
 ///
@@ -18,12 +18,13 @@ public:
     void OnDisable() override;
     void OnReparented(bool keptWorld) override;
     void Shape(Branch& branch) const override;
+    bool HidesBranch() const override { return !IsEnabled(); }
 
     Vec2 ReferenceResolution() const { return reference; }
     void SetReferenceResolution(Vec2 resolution);
 
-    eSortingLayer SortingLayer() const { return sorting.layer; }
-    void SetSortingLayer(eSortingLayer layer) { sorting.layer = layer; }
+    eSortingLayer SortingLayer() const { return layer.value_or(eSortingLayer::Default); }
+    void SetSortingLayer(eSortingLayer newLayer) { layer = newLayer; }
 
     /// While this is off, pointers pass through everything on the canvas.
     bool CatchesTaps() const { return catchesTaps; }
@@ -32,18 +33,22 @@ public:
     /// The root canvas that an object is on, or null.
     static Canvas* RootOf(const SceneObject& object);
 
-    /// Of a root.
+    // These are for roots.
     float PixelsPerUnit() const;
+    Vec3 ScreenToWorld(Vec2 pixel) const;
+    Vec2 WorldToScreen(const Vec3& world) const;
 
 private:
     friend class Canvases;
 
     bool IsRoot() const { return RootOf(Object()) == this; }
-    void FitScreen();
-    void StandBefore(const Camera& camera);
+    Mat4 ToScreen() const;
+    void Enlist();
+    void Place();
 
     Vec2 reference{1080, 1920};
-    Sorting sorting;
+    std::optional<eSortingLayer> layer; ///< Without one, a nested canvas stays on the layer of the one above it.
+    int order = 0;
     bool catchesTaps = true;
 };
 

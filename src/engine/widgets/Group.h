@@ -9,6 +9,7 @@ class Group : public Widget, public Animatable {
 public:
     void Declare(Fields& fields) override;
     void Shape(Branch& branch) const override;
+    bool HidesBranch() const override { return IsEnabled() && alpha <= 0; }
 
     float Alpha() const { return alpha; }
     void SetAlpha(float newAlpha) { alpha = newAlpha; }

@@ -17,7 +17,7 @@ public:
     enum class eEdge { Left, Right, Bottom, Top };
 
     void Declare(Fields& fields) override;
-    void Paint(Painter& painter) override;
+    void Paint(DrawList& list, const Branch& branch) override;
 
     const Sprite* GetSprite() const { return sprite; }
     void SetSprite(const Sprite* newSprite) { sprite = newSprite; }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/animation/PropertyTrack.h"
+#include "engine/draw/Box2.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
-#include "engine/draw/Box2.h"
 
 namespace tuskhold {
 
@@ -31,7 +31,7 @@ public:
     void SetSize(Vec2 newSize);
 
     /// Corners as shares of the parent's rectangle. Along an axis on which they differ, it stretches with the parent.
-    void SetAnchors(Vec2 lowerLeft, Vec2 upperRight);
+    void SetAnchors(const Box2& shares);
 
     /// In its object's own space.
     Box2 Bounds() const { return {-pivot * size, (1.0F - pivot) * size}; }
@@ -54,16 +54,16 @@ public:
     void SetProperty(eProperty /*property*/, const Vec3& value) override { SetAnchoredPosition(value); }
 
 private:
+    friend class Canvas;
     friend class Widget;
 
     Rect* ParentRect() const;
     Box2 AnchorBox() const;
-    void Place(Vec2 position);
-    void OnResized();
+    void Resize(Vec2 newSize);
+    void TellWidgets() const;
     void TellParent() const;
 
-    Vec2 anchorMin{0.5F};
-    Vec2 anchorMax{0.5F};
+    Box2 anchors{Vec2(0.5F), Vec2(0.5F)};
     Vec2 pivot{0.5F};
     Vec4 inset{0};
     Vec2 sizeBeyondAnchors{0};
@@ -72,6 +72,7 @@ private:
     Vec2 placedAt{0}; ///< The local position that `anchored` led to; anything else means that the object was moved.
     float tapMargin = 0;
     bool takesTaps = false;
+    bool isRoot = false; ///< Then its canvas places it.
     std::vector<Widget*> widgets;
 };
 

@@ -9,12 +9,14 @@ namespace tuskhold {
 
 /// A window onto taller content, which hangs from its top edge. It is dragged, flung and wheeled up and down, and
 /// springs back from beyond its ends.
-class ScrollView : public Crop, public DragHandler, public WheelHandler {
+class ScrollView : public Crop, public PressHandler, public DragHandler, public WheelHandler {
 public:
     void Declare(Fields& fields) override;
     void Update() override;
     void OnDisable() override;
 
+    void OnPress(const PointerEvent& /*event*/) override { velocity = 0; }
+    void OnRelease(const PointerEvent& /*event*/) override {}
     void OnDragBegin(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnDragEnd(const PointerEvent& event) override;

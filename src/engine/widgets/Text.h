@@ -10,7 +10,7 @@ class Text : public Graphic {
 public:
     void Declare(Fields& fields) override;
     void OnEnable() override;
-    void Paint(Painter& painter) override;
+    void Paint(DrawList& list, const Branch& branch) override;
     void OnAreaChanged() override;
     void LayOut() override;
 

@@ -5,7 +5,7 @@
 namespace tuskhold {
 
 struct Branch;
-class Painter;
+class DrawList;
 
 /// A component that works in the `Rect` beside it. An override of `Declare` or `Awake` calls this class's.
 class Widget : public Component {
@@ -18,7 +18,11 @@ public:
 
     /// Changes how its object and all below it are shown.
     virtual void Shape(Branch& /*branch*/) const {}
-    virtual void Paint(Painter& /*painter*/) {}
+
+    /// Whether its object and all below it are out of sight and out of reach. Asked even while it is disabled.
+    virtual bool HidesBranch() const { return false; }
+
+    virtual void Paint(DrawList& /*list*/, const Branch& /*branch*/) {}
 
     /// Its rectangle's size changed; or a child came, went, moved in the order or changed its size.
     virtual void OnAreaChanged() {}
@@ -27,7 +31,7 @@ public:
     virtual void LayOut() {}
 
 protected:
-    /// Does nothing unless it is live.
+    /// Does nothing unless it is live. A widget that uses it keeps this class's `OnDisable`.
     void RequestLayout();
 
 private:
