@@ -16,6 +16,12 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Stack.h"
 #include "engine/widgets/Text.h"
+#include "ui/UIStation.h"
+#include "ui/effects/FlyObject.h"
+#include "ui/effects/Particle.h"
+#include "ui/hud/CanvasMain.h"
+#include "ui/hud/TopCanvases.h"
+#include "ui/popups/PopupWatchAD.h"
 
 namespace tuskhold {
 
@@ -33,8 +39,11 @@ ComponentRegistry AllComponentTypes() {
     // Simulation
 
     // Interface
+    types.Add<UIStation, FlyCoin, FlyGem, Particle, ParticleWithText>();
+    types.Add<CanvasMain, CanvasTop, CanvasTopLeft, CanvasTopRight, CanvasTopStretch>();
 
     // Boosts
+    types.Add<PopupWatchAD>();
 
     // Tutorial
 

@@ -4,15 +4,23 @@
 #include "engine/tasks/Task.h"
 #include "foundation/core/UpdateSystem.h"
 #include "foundation/startup/IInitialObserver.h"
+#include "ui/effects/Follow.h"
 
 namespace tuskhold {
 
+class Boost;
 class Camera;
+class CanvasMain;
+class ExpressSystem;
+class InstructorSystem;
 
 /// The hub of the game scene: it starts the game's systems in order, answers pause, resume and quit, and is how the
 /// parts of the game reach each other.
 class GameSystem : public UpdateMono<SingletonMono<GameSystem>> {
 public:
+    GameSystem();
+    ~GameSystem() override;
+
     void Declare(Fields& fields) override;
     void Start() override;
     void UpdateDo() override;
@@ -30,8 +38,20 @@ public:
     SceneObject& ObjectSea() const { return *objectSea; }
 
     // The HUD.
+    Vec3 CoinPos() const;
+    Vec3 GemPos() const;
+    void RegisterCanvasMain(eFollowedSubject subject, iFollowObserver& icon) const;
+    void UnRegisterCanvasMain(eFollowedSubject subject, iFollowObserver& icon) const;
+    void ChangeAllTopCanvasLayer(bool change) const;
+    void ShowCanvasMain(bool show) const;
+    void ShowCanvasTop(bool show) const;
 
     // The boosts.
+    static tuskhold::ExpressSystem& ExpressSystem();
+    static tuskhold::InstructorSystem& InstructorSystem();
+
+    /// All of them, in the order in which they are started.
+    static std::vector<Boost*> Boosts();
 
     // Which layers of the world take taps.
     void SetEventMask(LayerMask mask);
@@ -53,6 +73,11 @@ private:
 
     Camera* cameraMain = nullptr;
     SceneObject* objectSea = nullptr;
+
+    CanvasMain* canvasMain = nullptr;
+
+    struct Rewards;
+    std::unique_ptr<Rewards> rewards;
 
     Observers<IInitialObserver> iniObservers;
     bool isInit = false;

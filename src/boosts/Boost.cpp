@@ -1,0 +1,81 @@
+#include "boosts/Boost.h"
+
+#include "tutorial/TutorialSystem.h"
+#include "ui/UIStation.h"
+#include "ui/popups/PopupWatchAD.h"
+
+namespace tuskhold {
+namespace {
+
+/// Whole seconds, without the upper end.
+struct WaitRange {
+    int min;
+    int max;
+};
+
+constexpr WaitRange FirstCoolDown{35, 50};
+constexpr WaitRange LaterCoolDown{120, 180};
+
+template <class Phase>
+class OfFixedLength : public Phase {
+public:
+    OfFixedLength(CoolDownSystem& owner, double length) : Phase(owner), seconds(length) {}
+
+    double CDSecondMath() override { return seconds; }
+
+private:
+    double seconds;
+};
+
+class BoostStateAsking : public CDStateAsking {
+public:
+    explicit BoostStateAsking(Boost& owner) : CDStateAsking(owner), boost(owner) {}
+
+    void StateStart() override {
+        // The request outlives this phase, so it refers to the boost alone.
+        UIStation::Instance().AddToLine(eUI::WatchAD, [&asker = boost] {
+            PopupWatchAD::PopShow({.style = asker.RewardStyle(),
+                                   .accept = [&asker] { asker.DoActive(); },
+                                   .decline = [&asker] { asker.SetState(eCoolDownStateNow::CoolDown); },
+                                   .profit = asker.RewardNow()});
+        });
+    }
+
+private:
+    Boost& boost;
+};
+
+} // namespace
+
+double BoostStateCoolDown::CDSecondMath() {
+    const WaitRange& range = firstTime ? FirstCoolDown : LaterCoolDown;
+    return App().Dice().Range(range.min, range.max);
+}
+
+void Boost::Init() {
+    if (TutorialSystem::Instance().IsUnforce()) {
+        EnterCoolDown(true);
+    } else {
+        Enter<CDStateTutorial>(*this);
+    }
+}
+
+void Boost::SetState(eCoolDownStateNow state) {
+    if (state == eCoolDownStateNow::Available) {
+        Enter<OfFixedLength<CDStateAvailable>>(*this, terms.offerSeconds);
+    } else if (state == eCoolDownStateNow::Asking) {
+        Enter<BoostStateAsking>(*this);
+    } else if (state == eCoolDownStateNow::Active && terms.activeSeconds > 0) {
+        Enter<OfFixedLength<CDStateActive>>(*this, terms.activeSeconds);
+    } else {
+        EnterCoolDown(false);
+    }
+}
+
+void Boost::DoAsk() {
+    if (StateNow() == eCoolDownStateNow::Available || StateNow() == eCoolDownStateNow::Asking) {
+        SetState(eCoolDownStateNow::Asking);
+    }
+}
+
+} // namespace tuskhold

@@ -1,0 +1,67 @@
+#include "boosts/services/AdsSystem.h"
+
+#include "engine/core/Log.h"
+#include "engine/device/Device.h"
+#include "engine/device/Services.h"
+
+namespace tuskhold {
+namespace {
+
+/// Takes a copy, since the callback may make a new request.
+void Run(AdsCallBack::AdsCallBackEvent callback) {
+    if (callback) {
+        callback();
+    }
+}
+
+} // namespace
+
+void AdsSystem::Initialize() {
+    SetAdsCallBackEvent();
+    AdNetwork& network = App().Outside().ads;
+    network.EnableClientSideCallbacks();
+    network.Initialize(TheDevice().AdKey(), AdNetwork::eAdUnit::RewardedVideo);
+}
+
+void AdsSystem::ShowRewardVideo(AdsCallBack callbacks) {
+    adsCallBack = std::move(callbacks);
+    Run(adsCallBack.ClosedEvent);
+}
+
+void AdsSystem::SetAdsCallBackEvent() {
+    AdNetwork& network = App().Outside().ads;
+    network.opened.Add([this] {
+        Log::Info("Ads Opened Event");
+        adsCallBack.AdRewarded = false;
+        Run(adsCallBack.OpenedEvent);
+    });
+    network.closed.Add([this] {
+        Log::Warning("Ads Closed Event");
+        if (adsCallBack.AdRewarded) {
+            Run(adsCallBack.ClosedEvent);
+        }
+    });
+    network.availabilityChanged.Add([this](bool /*isAvailable*/) {
+        Log::Warning("Availability Changed Event");
+        Run(adsCallBack.AvailabilityChangedEvent);
+    });
+    network.started.Add([this] {
+        Log::Warning("Rewarded Video Ad Started Event");
+        Run(adsCallBack.StartedEvent);
+    });
+    network.ended.Add([this] {
+        Log::Warning("Ads Ended Event");
+        Run(adsCallBack.EndedEvent);
+    });
+    network.rewarded.Add([this](const std::string& placement) {
+        Log::Error("The ad network rewarded {0}", placement);
+        adsCallBack.AdRewarded = true;
+        Run(adsCallBack.RewardedEvent);
+    });
+    network.showFailed.Add([this](const std::string& reason) {
+        Log::Error("The ad network could not show a video: {0}", reason);
+        Run(adsCallBack.ShowFailedEvent);
+    });
+}
+
+} // namespace tuskhold

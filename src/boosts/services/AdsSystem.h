@@ -1,0 +1,35 @@
+#pragma once
+
+#include "foundation/core/Singleton.h"
+
+namespace tuskhold {
+
+/// What the asker of one video wants to hear of. Any of them may be empty.
+struct AdsCallBack {
+    using AdsCallBackEvent = std::function<void()>;
+
+    AdsCallBackEvent OpenedEvent{};
+    AdsCallBackEvent ClosedEvent{}; ///< The reward is earned.
+    AdsCallBackEvent AvailabilityChangedEvent{};
+    AdsCallBackEvent StartedEvent{};
+    AdsCallBackEvent EndedEvent{};
+    AdsCallBackEvent RewardedEvent{};
+    AdsCallBackEvent ShowFailedEvent{};
+    bool AdRewarded = false;
+};
+
+/// The game's side of the ad network. No video is ever shown: a request is rewarded at once.
+class AdsSystem : public Singleton<AdsSystem> {
+public:
+    /// Starts the network, and relays what it reports to the latest request.
+    void Initialize();
+
+    void ShowRewardVideo(AdsCallBack callbacks);
+
+private:
+    void SetAdsCallBackEvent();
+
+    AdsCallBack adsCallBack;
+};
+
+} // namespace tuskhold

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/draw/SortingLayer.h"
+#include "engine/tween/Tween.h"
+#include "foundation/core/BigAmount.h"
+#include "foundation/core/UpdateSystem.h"
+#include "ui/UIStation.h"
+#include "ui/effects/Follow.h"
+
+namespace tuskhold {
+
+class SpriteRenderer;
+
+/// A pooled icon that flies to a counter of the HUD and makes it count up, exactly once a flight. It keeps its size on
+/// screen. The real balance is its sender's business.
+class FlyObject : public UpdateMono<>, public iFollowObserver {
+public:
+    void Declare(Fields& fields) override;
+    void Awake() override;
+    void UpdateDo() override;
+
+    void ChangeEndValue(const Vec3& endValue) override;
+    void ChangeStartValue(const Vec3& startValue);
+
+    /// It has reached its counter. Only the first call of a flight counts.
+    void Triggered();
+
+    void SetSortingLayer(eSortingLayer layer) const;
+
+protected:
+    explicit FlyObject(const Vec3& scaleAtReference) : scaleOrg(scaleAtReference) {}
+
+    void Fly(const Vec3& startPos, const Vec3& target, eSortingLayer layer);
+
+    /// Starts the counter's count-up.
+    virtual void TweenValue() = 0;
+
+private:
+    void DoAfterMoveComplete();
+
+    eFollowedSubject subject = eFollowedSubject::Coin;
+    float duration = 1;
+    SpriteRenderer* view = nullptr;
+    Tween tweenerCore;
+    bool triggered = false;
+    Vec3 scaleOrg;
+    float orthoCurr = 0; ///< The camera size that its scale is right for.
+};
+
+class FlyCoin : public FlyObject, public IUIOpenObserver {
+public:
+    /// Sends a pooled coin to the money counter.
+    static void Send(const BigAmount& addMoney, const Vec3& startPos, eSortingLayer layer = eSortingLayer::Loading);
+
+    /// Behind the popups, or in front of everything.
+    static eSortingLayer LayerFor(bool isBehindPopup) {
+        return isBehindPopup ? eSortingLayer::FlyObject : eSortingLayer::Loading;
+    }
+
+    FlyCoin() : FlyObject(Vec3(0.6F)) {}
+
+    void Start() override;
+    void SwitchObserver(bool haveAnyPopupOpen) override { SetSortingLayer(LayerFor(haveAnyPopupOpen)); }
+    void Fly(const BigAmount& addMoney, const Vec3& startPos, const Vec3& target, eSortingLayer layer);
+
+private:
+    void TweenValue() override;
+
+    BigAmount addValue;
+};
+
+class FlyGem : public FlyObject {
+public:
+    /// Sends a pooled gem to the gem counter.
+    static void Send(int addGem, const Vec3& startPos);
+
+    FlyGem() : FlyObject({0.8F, 0.8F, 1}) {}
+
+    void Fly(int addGem, const Vec3& startPos, const Vec3& target, eSortingLayer layer);
+
+private:
+    void TweenValue() override;
+
+    int addValue = 0;
+};
+
+} // namespace tuskhold
