@@ -40,6 +40,8 @@ public:
 
 private:
     struct Voice {
+        bool IsClipOf(const AudioSource& owner) const { return source == &owner && kind != eKind::OneShot; }
+
         const AudioSource* source = nullptr; ///< Null while the voice is free.
         const AudioClip* clip = nullptr;
         eKind kind = eKind::OneShot;

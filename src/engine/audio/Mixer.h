@@ -5,7 +5,7 @@ namespace tuskhold {
 struct AudioClip;
 
 struct VoiceLevel {
-    float gain = 1;
+    float gain = 0;
     float pan = 0; ///< From -1 at the left to 1 at the right. Only mono clips follow it.
 
     bool operator==(const VoiceLevel&) const = default;
