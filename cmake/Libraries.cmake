@@ -1,6 +1,6 @@
 # Every library comes from the system; packages.txt names the Debian packages.
 find_package(Threads REQUIRED)
-foreach(package CLI11 date fmt Freetype glm GTest nlohmann_json SDL2 spdlog tsl-ordered-map yaml-cpp)
+foreach(package CLI11 fmt Freetype glm GTest nlohmann_json SDL2 spdlog tsl-ordered-map yaml-cpp)
     find_package(${package} REQUIRED)
 endforeach()
 

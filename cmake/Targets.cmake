@@ -37,3 +37,21 @@ function(tuskhold_program target)
     add_executable(${target})
     tuskhold_sources(${target} ${ARGN})
 endfunction()
+
+# Takes a folder's files away from a target again.
+function(tuskhold_leave_out target folder)
+    get_target_property(sources ${target} SOURCES)
+    list(FILTER sources EXCLUDE REGEX "/${folder}/")
+    set_property(TARGET ${target} PROPERTY SOURCES ${sources})
+endfunction()
+
+# Deals a program's test cases out among a few processes, each of which loads the assets once.
+function(tuskhold_test_shards target)
+    set(count 16)
+    foreach(number RANGE 1 ${count})
+        math(EXPR index "${number} - 1")
+        add_test(NAME ${target}.${number} COMMAND ${target} --gtest_brief=1)
+        set_tests_properties(${target}.${number} PROPERTIES
+            ENVIRONMENT "GTEST_TOTAL_SHARDS=${count};GTEST_SHARD_INDEX=${index}" TIMEOUT 600)
+    endforeach()
+endfunction()

@@ -1,6 +1,7 @@
 #include "app/ComponentTypes.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/colliders/BoxCollider.h"
 #include "engine/model/Model.h"
@@ -30,6 +31,7 @@ ComponentRegistry AllComponentTypes() {
 
     // Engine
     types.Add<Animator, BoxCollider, Camera>();
+    types.Add<AudioListener, AudioSource>();
     types.Add<Model, ModelSocket, ParticleSystem, SpriteRenderer>();
     types.Add<PointerRelay, WorldRaycaster, WorldText>();
     types.Add<Button, Canvas, Column, Crop, Gradient, Group, Image, Rect, Row, ScrollView, Slider, Text, Toggle>();

@@ -4,6 +4,9 @@
 
 namespace tuskhold {
 
+/// The scene that a run opens with.
+inline constexpr const char* FirstScene = "Scene/Loader.yaml";
+
 /// Every component type that the scenes and templates may name.
 ComponentRegistry AllComponentTypes();
 

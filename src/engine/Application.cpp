@@ -1,9 +1,11 @@
 #include "engine/Application.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/camera/Camera.h"
 #include "engine/colliders/BoxCollider.h"
 #include "engine/core/Error.h"
+#include "engine/device/Preferences.h"
 #include "engine/input/Input.h"
 #include "engine/input/Pointers.h"
 #include "engine/scene/Scene.h"
@@ -57,15 +59,22 @@ void Application::Frame(double seconds) {
     Get<Canvases>().LayOut();
 
     scheduler.Resume(Wait::ePoint::EndOfFrame);
+    Get<AudioSystem>().Update(time.unscaledDelta);
+    Get<Preferences>().ReportFailures();
     scheduler.Sweep();
     retired.clear();
 }
 
 void Application::Pause() {
+    isPaused = true;
+    host.mixer.SetPaused(true);
     Get<Scene>().TellLiveComponents(&Component::OnPause);
+    Get<Preferences>().Flush();
 }
 
 void Application::Resume() {
+    isPaused = false;
+    host.mixer.SetPaused(false);
     Get<Scene>().TellLiveComponents(&Component::OnResume);
 }
 
@@ -74,7 +83,11 @@ void Application::Focus(bool hasFocus) {
 }
 
 void Application::Quit() {
-    Get<Scene>().TellLiveComponents(&Component::OnQuit);
+    // The pause has saved already. To save again now would count the time since then as played, and never pay it.
+    if (!isPaused) {
+        Get<Scene>().TellLiveComponents(&Component::OnQuit);
+    }
+    Get<Preferences>().Flush();
 }
 
 std::size_t Application::NewSlot() {

@@ -63,11 +63,12 @@ public:
     /// Runs one frame, `seconds` after the one before.
     void Frame(double seconds);
 
-    // Each of these tells every active component.
+    // Each of these tells every active component. A pause and a quit return once the preferences are on disk.
     void Pause();
     void Resume();
     void Focus(bool hasFocus);
     void Quit();
+    bool IsPaused() const { return isPaused; }
 
     /// Asks whoever runs the frames to call `Quit` and stop.
     void RequestQuit() { isQuitRequested = true; }
@@ -122,6 +123,7 @@ private:
     Random dice;
     double fixedTimeOwed = 0;
     int targetFrameRate = 60;
+    bool isPaused = false;
     bool isQuitRequested = false;
     std::vector<void*> services;
     std::vector<std::shared_ptr<void>> ownedServices;

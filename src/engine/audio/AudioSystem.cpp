@@ -112,9 +112,8 @@ AudioSystem::Voice* AudioSystem::ClipVoiceOf(const AudioSource& source) {
 
 AudioSystem::Voice* AudioSystem::ClaimPositional(const AudioClip& clip, float gain) {
     const auto pool = std::span(voices).first<PositionalVoices>();
-    auto rival = std::ranges::find_if(pool, [&clip](const Voice& voice) {
-        return voice.clip == &clip && voice.age < ShortestRepeat;
-    });
+    auto rival = std::ranges::find_if(
+        pool, [&clip](const Voice& voice) { return voice.clip == &clip && voice.age < ShortestRepeat; });
     if (rival == pool.end()) {
         rival = std::ranges::min_element(pool, {}, [](const Voice& voice) { return voice.own.gain; });
     }

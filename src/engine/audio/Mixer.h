@@ -27,4 +27,13 @@ public:
     virtual void SetPaused(bool paused) = 0;
 };
 
+/// For a machine without a sound device.
+class SilentMixer : public Mixer {
+public:
+    void Start(int /*voice*/, const AudioClip& /*clip*/, bool /*loops*/, VoiceLevel /*level*/) override {}
+    void SetLevel(int /*voice*/, VoiceLevel /*level*/) override {}
+    void Stop(int /*voice*/) override {}
+    void SetPaused(bool /*paused*/) override {}
+};
+
 } // namespace tuskhold

@@ -74,4 +74,14 @@ private:
     int badge = 0;
 };
 
+/// All four, for one run.
+struct LocalServices {
+    LocalServices(FileSystem& files, const Device& device) : analytics(files, device), notifications(files) {}
+
+    LocalAdNetwork ads;
+    LocalSocialNetwork social;
+    LocalAnalytics analytics;
+    LocalNotifications notifications;
+};
+
 } // namespace tuskhold

@@ -15,7 +15,7 @@ namespace tuskhold {
 namespace {
 
 std::string FileOf(const std::string& key) {
-    return "prefs/" + key;
+    return Preferences::Folder + key;
 }
 
 } // namespace

@@ -17,6 +17,8 @@ class FileSystem;
 /// that after it has told everyone of a pause or a quit.
 class Preferences {
 public:
+    static constexpr const char* Folder = "prefs/";
+
     /// A longer file counts as unreadable, and a longer value fails to be written.
     static constexpr std::size_t LongestValue = std::size_t{4} << 20;
 

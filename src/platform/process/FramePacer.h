@@ -1,0 +1,23 @@
+#pragma once
+
+#include <chrono>
+
+namespace tuskhold {
+
+/// Keeps frames to a steady beat by sleeping.
+class FramePacer {
+public:
+    /// Sleeps until the next frame is due, and answers the seconds since the last one began.
+    double AwaitFrame(int framesPerSecond);
+
+    /// Forgets the time since the last frame, as after a pause.
+    void Restart() { lastFrame = due = Clock::now(); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    Clock::time_point lastFrame = Clock::now();
+    Clock::time_point due = lastFrame;
+};
+
+} // namespace tuskhold
