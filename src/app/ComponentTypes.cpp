@@ -17,6 +17,17 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Stack.h"
 #include "engine/widgets/Text.h"
+#include "simulation/RadialTimer.h"
+#include "simulation/camera/CameraDrag.h"
+#include "simulation/gates/GateObject.h"
+#include "simulation/orc/Orc.h"
+#include "simulation/ship/ShipObject.h"
+#include "simulation/station/StationObject.h"
+#include "simulation/training/RidingTraining.h"
+#include "simulation/training/SlotTraining.h"
+#include "simulation/training/TraingBaseObject.h"
+#include "simulation/training/TrainingCatapult.h"
+#include "simulation/training/TrainingGolem.h"
 #include "ui/UIStation.h"
 #include "ui/effects/FlyObject.h"
 #include "ui/effects/Particle.h"
@@ -39,6 +50,9 @@ ComponentRegistry AllComponentTypes() {
     // Foundation
 
     // Simulation
+    types.Add<CameraDrag, GateObject, Orc, RadialTimer, ShipObject, StationObject, TraingBaseObject>();
+    types.Add<TrainingAxe, TrainingBow, TrainingFist, TrainingMagic>();
+    types.Add<TrainingCatapult, TrainingDesert, TrainingGolem, TrainingSwamp>();
 
     // Interface
     types.Add<UIStation, FlyCoin, FlyGem, Particle, ParticleWithText>();

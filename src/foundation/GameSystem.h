@@ -2,6 +2,7 @@
 
 #include "engine/core/Observers.h"
 #include "engine/tasks/Task.h"
+#include "foundation/core/IdMap.h"
 #include "foundation/core/UpdateSystem.h"
 #include "foundation/startup/IInitialObserver.h"
 #include "ui/effects/Follow.h"
@@ -10,9 +11,15 @@ namespace tuskhold {
 
 class Boost;
 class Camera;
+class CameraDrag;
 class CanvasMain;
 class ExpressSystem;
+class GateObject;
 class InstructorSystem;
+class ShipObject;
+class StationObject;
+class TraingBaseObject;
+class TrainingObject;
 
 /// The hub of the game scene: it starts the game's systems in order, answers pause, resume and quit, and is how the
 /// parts of the game reach each other.
@@ -36,6 +43,19 @@ public:
     // The camp.
     Camera& CameraMain() const { return *cameraMain; }
     SceneObject& ObjectSea() const { return *objectSea; }
+    tuskhold::TraingBaseObject& TraingBaseObject() const { return *traingBaseObject; }
+    tuskhold::ShipObject& ShipObject() const { return *shipObject; }
+    tuskhold::GateObject& GateObject() const { return *gateObject; }
+    tuskhold::StationObject& StationObject() const { return *stationObject; }
+    const IdMap<TrainingObject*>& TrainingObjects() const;
+
+    // The camera; see `CameraDrag`.
+    void CameraMove(const Vec3& position) const;
+    void CameraFollow(const Vec3& position) const;
+    void CameraZoom(float size) const;
+    void Camera_Follow_AutoSize(const Vec3& position, float size) const;
+    const Vec3& CameraInterval() const;
+    void Camera_Idle() const;
 
     // The HUD.
     Vec3 CoinPos() const;
@@ -73,6 +93,11 @@ private:
 
     Camera* cameraMain = nullptr;
     SceneObject* objectSea = nullptr;
+    CameraDrag* cameraDrag = nullptr;
+    tuskhold::TraingBaseObject* traingBaseObject = nullptr;
+    tuskhold::ShipObject* shipObject = nullptr;
+    tuskhold::GateObject* gateObject = nullptr;
+    tuskhold::StationObject* stationObject = nullptr;
 
     CanvasMain* canvasMain = nullptr;
 

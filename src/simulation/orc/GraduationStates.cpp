@@ -1,0 +1,73 @@
+#include "simulation/orc/GraduationStates.h"
+
+#include "engine/tasks/Task.h"
+#include "foundation/GameSystem.h"
+#include "foundation/player/ValueSystem.h"
+#include "simulation/orc/Orc.h"
+#include "simulation/path/NodeNames.h"
+#include "simulation/path/PathNodeTable.h"
+#include "simulation/station/StationObject.h"
+
+namespace tuskhold {
+namespace {
+
+constexpr double RaiseTime = 2.7;
+
+/// Every graduate leaves on a line of its own.
+Vec3 ExitFor(const Orc& orc) {
+    return {NodePos(NodeNames::GraduateExit).x, 0, orc.Position().z};
+}
+
+} // namespace
+
+void OrcStateCheckFinal::StateStart() {
+    orc.SetState(eOrcState::MoveToStation, orc.currentNodeKey, NodeNames::Station);
+}
+
+void OrcStateMoveToStationPos::StateStart() {
+    GameSystem::Instance().StationObject().AddInStation(orc);
+    orc.FaceDirect(orc.stationPos);
+}
+
+void OrcStateMoveToStationPos::StateUpdate() {
+    if (orc.MoveToTarget(orc.stationPos)) {
+        orc.SetState(eOrcState::WaitGraduation);
+    }
+}
+
+void OrcStateMoveToStationPos::StateEnd() {
+    orc.FaceDirect(ExitFor(orc));
+}
+
+void OrcStateWaitGraduation::StateStart() {
+    orc.PlayStandBy(true, false);
+    GameSystem::Instance().StationObject().GraduateIfReady(orc);
+}
+
+void OrcStateGraduationRaise::StateStart() {
+    orc.PlayStandBy(false, false);
+    orc.AttachModel(eBundle::TrainingOrc, "orc_raise");
+    After(Seconds(RaiseTime), [&graduate = orc] {
+        graduate.DetachModel();
+        graduate.SetState(eOrcState::Graduation);
+    });
+}
+
+void OrcStateGraduation::StateStart() {
+    orc.PlayStandBy(false, false);
+    endPos = ExitFor(orc);
+}
+
+void OrcStateGraduation::StateUpdate() {
+    if (orc.MoveToTarget(endPos)) {
+        ValueSystem& values = ValueSystem::Instance();
+        values.SetOrcCount(values.OrcCount() - 1);
+        orc.SetState(eOrcState::MoveOutGame);
+    }
+}
+
+void OrcStateMoveOutGame::StateStart() {
+    orc.MoveOutGame();
+}
+
+} // namespace tuskhold

@@ -1,0 +1,87 @@
+#include "simulation/ship/ShipObject.h"
+
+#include "engine/scene/Fields.h"
+#include "foundation/player/EpicBonus.h"
+#include "foundation/player/PlayerDataSystem.h"
+#include "simulation/CampTap.h"
+#include "simulation/RadialTimer.h"
+#include "tutorial/TutorialSystem.h"
+
+namespace tuskhold {
+
+float ShipObject::MaxTime() {
+    constexpr float TimeAtLevelOne = 30;
+    constexpr float TimeSavedByLevel = 0.5F;
+    const int upgrades = PlayerDataSystem::Instance().GetShipValueState().TimeLevel - 1;
+    return EpicBonus::Duration(eEpicUpgrades::ShipTime,
+                               TimeAtLevelOne - TimeSavedByLevel * static_cast<float>(upgrades));
+}
+
+int ShipObject::CloneCount() {
+    return PlayerDataSystem::Instance().GetShipValueState().CountLevel + EpicBonus::Count(eEpicUpgrades::ShipCount) + 1;
+}
+
+float ShipObject::DegreesOf(float seconds) {
+    return seconds / MaxTime() * RadialTimer::MaxAngle;
+}
+
+void ShipObject::Declare(Fields& fields) {
+    fields.Required("TransformShip", transformShip);
+    fields.Required("AnimationCurveMoveIn", animationCurveMoveIn);
+    fields.Required("AnimationCurveMoveOut", animationCurveMoveOut);
+    fields.Required("ObjectCD", objectCD);
+}
+
+void ShipObject::Awake() {
+    UpdateSystem::Instance().AddToList(*this);
+}
+
+void ShipObject::OnTap(const PointerEvent& event) {
+    AcceptCampTap(event);
+}
+
+void ShipObject::Init() {
+    constexpr float FirstArrival = 5;
+    // The state comes first, since one that ends leaves its own reading on the timer.
+    SetState(eShipState::Wait);
+    SetWaitTimer(DegreesOf(MaxTime() - FirstArrival));
+}
+
+void ShipObject::SetState(eShipState state) {
+    if (!TutorialSystem::Instance().IsShowShip()) {
+        context.SetState(std::make_unique<ShipStateNone>(*this));
+        return;
+    }
+    switch (state) {
+    case eShipState::Wait:
+        return context.SetState(std::make_unique<ShipStateWait>(*this));
+    case eShipState::Comming:
+        return context.SetState(std::make_unique<ShipStateComming>(*this));
+    case eShipState::Clone:
+        return context.SetState(std::make_unique<ShipStateClone>(*this));
+    case eShipState::Leave:
+        return context.SetState(std::make_unique<ShipStateLeave>(*this));
+    case eShipState::None:
+        return;
+    }
+}
+
+eShipState ShipObject::StateNow() const {
+    return context.Current() != nullptr ? context.Current()->StateNow() : eShipState::None;
+}
+
+void ShipObject::SetWaitTimer(float degrees) {
+    waitTimer = degrees;
+    objectCD->SetElapsed(degrees);
+}
+
+void ShipObject::ShowCD(bool show) {
+    objectCD->Show(show);
+}
+
+void ShipObject::PlaceAt(float x) {
+    const Vec3 position = transformShip->Position();
+    transformShip->SetPosition({x, position.y, position.z});
+}
+
+} // namespace tuskhold

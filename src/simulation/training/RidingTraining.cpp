@@ -1,0 +1,49 @@
+#include "simulation/training/RidingTraining.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/scene/Fields.h"
+#include "simulation/orc/Orc.h"
+
+namespace tuskhold {
+namespace {
+
+constexpr std::size_t EntrySpot = 0;
+constexpr std::size_t ExitSpot = 1;
+constexpr float CourseHeading = -90;
+
+} // namespace
+
+void RidingTraining::Declare(Fields& fields) {
+    TrainingObject::Declare(fields);
+    if (TrainingPos().size() != 2) {
+        fields.Fail("TrainingPos", "expected an entry and an exit");
+    }
+}
+
+Task RidingTraining::Ride(Orc& orc) {
+    co_await WalkTo(orc, TrainingPos()[EntrySpot]->Position());
+    orc.Object().SetPosition(Object().Position() + course.origin);
+    orc.SetHeading(CourseHeading);
+    orc.SetState(eOrcState::DoTraining);
+
+    // The timer hangs on the rider, who would otherwise turn it away from the camera.
+    while (orc.StateNow() == eOrcState::DoTraining) {
+        orc.FixSpriteCDRotation();
+        co_await NextFrame();
+    }
+}
+
+void RidingTraining::Training(Orc& orc) {
+    const SceneObject& mount = orc.AttachModel(eBundle::TrainingOrc, course.model);
+    SceneObject* rider = mount.Children().at(0)->Children().at(0);
+    orc.SetSpriteCDParent(rider);
+    orc.AnimatorOrcTraining()->Play(course.clip);
+}
+
+void RidingTraining::AfterTraining(Orc& orc) {
+    orc.SetSpriteCDParent(nullptr);
+    orc.Object().SetPosition(TrainingPos()[ExitSpot]->Position());
+    orc.SetHeading(CourseHeading);
+}
+
+} // namespace tuskhold
