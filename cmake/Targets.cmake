@@ -38,10 +38,10 @@ function(tuskhold_program target)
     tuskhold_sources(${target} ${ARGN})
 endfunction()
 
-# Takes a folder's files away from a target again.
-function(tuskhold_leave_out target folder)
+# Takes a file, or a folder's files, away from a target again.
+function(tuskhold_leave_out target path)
     get_target_property(sources ${target} SOURCES)
-    list(FILTER sources EXCLUDE REGEX "/${folder}/")
+    list(FILTER sources EXCLUDE REGEX "/${path}(/|$)")
     set_property(TARGET ${target} PROPERTY SOURCES ${sources})
 endfunction()
 

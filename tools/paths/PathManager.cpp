@@ -1,0 +1,51 @@
+#include "paths/PathManager.h"
+
+#include <algorithm>
+
+namespace tuskhold {
+
+std::vector<std::string> PathManager::FindPath(const std::string& startID, const std::string& targetID) const {
+    if (!nodes.Contains(targetID)) {
+        log.Write(eLogLevel::Warning, "Goal Not Found");
+        return {};
+    }
+    Best best;
+    Explore({nullptr, startID, 0}, targetID, best);
+    return best.keys;
+}
+
+void PathManager::Explore(const TreePathNode& node, const std::string& targetID, Best& best) const {
+    if (ContainsParent(node, node.key)) {
+        return;
+    }
+    const std::vector<std::string>& neighbours = nodes.ConnectNodes(node.key);
+    if (std::ranges::find(neighbours, targetID) != neighbours.end()) {
+        const TreePathNode leaf = StepTo(node, targetID);
+        if (leaf.totalDistance < best.totalDistance) {
+            best = {leaf.totalDistance, KeysFromRoot(leaf)};
+        }
+        return;
+    }
+    for (const std::string& neighbour : neighbours) {
+        Explore(StepTo(node, neighbour), targetID, best);
+    }
+}
+
+PathManager::TreePathNode PathManager::StepTo(const TreePathNode& from, const std::string& key) const {
+    return {&from, key, from.totalDistance + glm::distance(nodes.Pos(from.key), nodes.Pos(key))};
+}
+
+bool PathManager::ContainsParent(const TreePathNode& node, const std::string& key) {
+    return node.parent != nullptr && (node.parent->key == key || ContainsParent(*node.parent, key));
+}
+
+std::vector<std::string> PathManager::KeysFromRoot(const TreePathNode& leaf) {
+    std::vector<std::string> keys;
+    for (const TreePathNode* node = &leaf; node != nullptr; node = node->parent) {
+        keys.push_back(node->key);
+    }
+    std::ranges::reverse(keys);
+    return keys;
+}
+
+} // namespace tuskhold
