@@ -164,14 +164,14 @@ ROADS = [
     Road(("Start2", "Gate2", "G7S"), 5, one_way=True),
     Road(tuple(gate + "S" for gate in _GATES_ALONG_WALL), 6),
     Road(("G6S", "Leave1", "Leave2"), 5, one_way=True),
-    *(Road((gate + "S", gate, gate + "In"), 5, one_way=True) for gate in GATE_Z),
+    *(Road((gate + "S", gate, gate + "In"), 4.4, one_way=True) for gate in GATE_Z),
     Road(tuple(gate + "In" for gate in _GATES_ALONG_WALL), 6),
     Road(("G0In", "Avenue0", "Avenue1", "Plaza", "Cross", "Station"), 8),
     Road(("Station", "End1"), 0, one_way=True),
     Road(("Plaza", "Street1", "Street2", "Street3", "WarRoad2"), 6.5),
     Road(("Cross", "WarRoad1", "WarRoad2", *(vehicle + "S" for vehicle in VEHICLES)), 6.5),
     *(Road((vehicle + "S", vehicle), 5) for vehicle in VEHICLES),
-    *(Road((ground.junction, ground_id), 4.5) for ground_id, ground in GROUNDS.items()),
+    *(Road((ground.junction, ground_id), 4) for ground_id, ground in GROUNDS.items()),
 ]
 
 

@@ -35,7 +35,7 @@ def _gondola():
     body = tier(KEEL_Y, DECK_Y - 0.8, 0.62, 0.98, WOOD) + tier(DECK_Y - 0.8, DECK_Y, 1, 1.03, BANNER).paint_top(PLANK)
     shields = join(shield(0.85, colour).place((x, DECK_Y - 0.9, 3.2), -90) for x, colour in ((-2.2, GOLD), (2.2, GOLD)))
     lines = join(pole((x * 0.8, DECK_Y, 2.4), (x, BALLOON_Y - 3, 4.3), 0.18, ROPE) for x in (-7.4, -0.5, 6.4))
-    ballast = join(props.sack().place((x, KEEL_Y + 0.6, 3.1), 0, 0.8) for x in (-4.8, 4.6))
+    ballast = props.sack().place((4.2, DECK_Y - 1.7, 3), 0, 0.8)
     boom = beam((-5.5, DECK_Y - 0.4, 2), (-5.5, DECK_Y + 1, 5.6), 0.45, WOOD_DARK) + beam((-4.2, DECK_Y + 1, 5.6), (-7, DECK_Y + 1, 5.6), 1.2, IRON, 6)
     cabin = block(2.6, 2.2, 3.4, WOOD).paint_top(OCHRE).move(-4.8, DECK_Y)
     return body + (shields + lines + ballast + boom).paired() + cabin + skull().move(8.3, DECK_Y - 1.3)
@@ -54,7 +54,7 @@ def model():
     pilot = orc(Outfit(kilt=OCHRE, headgear=bandana(OCHRE)))
     parts = [
         *(Node(name, propeller, (-7.2, DECK_Y + 1, z)) for name, z in (("LeftPropeller", 5.6), ("RightPropeller", -5.6))),
-        Node("Ladder", _ladder(), (0, DECK_Y, 3.4)),
+        Node("Ladder", _ladder(), (0, DECK_Y, -3.4)),
         Node("Bridge", at=(4, DECK_Y, 0), children=[pilot]),
     ]
     clip = perform("Fly", DRIFT_TIME, stand, pilot)
@@ -63,8 +63,8 @@ def model():
     for name in ("LeftPropeller", "RightPropeller"):
         clip.drive(name, turn=lambda t: (360 * 7 * t / DRIFT_TIME, 0, 0))
     # Landed, it has turned so that the ladder's side is toward the camera.
-    craft = Node("Craft", _balloon() + _gondola(), (0, 0, 0), children=parts)
-    return Model("Airship", [Node("Airship", at=(3.4, 0, 0), turn=(0, -90, 0), children=[craft])], [clip])
+    craft = Node("Craft", _balloon() + _gondola(), children=parts)
+    return Model("Airship", [Node("Airship", at=(-3.4, 0, 0), turn=(0, -90, 0), children=[craft])], [clip])
 
 
 def build():

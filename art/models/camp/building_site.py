@@ -41,6 +41,10 @@ class Site:
         """Keeps the scattered plants off a round place."""
         self.taken = np.minimum(self.taken, round_area(point, radius))
 
+    def show(self, point, radius):
+        """Keeps tall plants from hiding a round place."""
+        self.stage = np.minimum(self.stage, round_area(point, radius))
+
     def erect(self, mesh, point, yaw=0.0, scale=1.0, yard=0.0):
         """Puts something down that claims its place, in a `yard` of bare earth of that radius."""
         radius = np.abs(mesh.corners[..., ::2]).max() * scale
@@ -48,6 +52,7 @@ class Site:
             raise ValueError(f"something stands in the road at {point}")
         self.put(mesh, point, yaw, scale)
         self.claim(point, max(radius, yard))
+        self.show(point, radius * 0.7)
         if yard:
             self.yards = np.minimum(self.yards, round_area(point, yard))
 

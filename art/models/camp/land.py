@@ -45,14 +45,14 @@ def surface(forest, yards):
     """`forest` is the field of the woods, and `yards` that of the bare earth round tents and fires."""
     dry = np.maximum(fields.in_sight() - SIGHT_MARGIN, -beach() - 3)
     inland = np.maximum(dry, 3 - beach())
-    trodden = fields.rounded(np.minimum(yards, roads.shortcuts())) + 0.4 * noise(7, seed=4)
+    trodden = fields.rounded(yards) + 0.4 * noise(7, seed=4)
     floor = np.maximum.reduce([forest, inland, 1 - trodden])
     meadow = np.maximum.reduce([4 * (0.55 - noise(13, seed=5)), inland, 2 - forest, 1.5 - trodden, 1 - roads.paved()])
     return join([
         patch(dry, GRASS, 0, 4, 13).mottled(0.012),
         patch(floor, FOREST_FLOOR, PATCH_Y, 4, 14).mottled(0.018),
         patch(meadow, MEADOW, PATCH_Y, 3.2),
-        patch(np.maximum(trodden, 2 - beach()), mix(ROAD, GRASS, 0.4), PATCH_Y, 2.6),
+        patch(np.maximum(trodden, 2 - beach()), mix(ROAD, GRASS, 0.14), PATCH_Y, 2.6),
         _sand(),
         _lake(),
         roads.surface(),

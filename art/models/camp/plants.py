@@ -11,7 +11,7 @@ LEAF_GREENS = (palette.LEAF, rgb(0x86C443))
 AUTUMN = (rgb(0xF0A431), rgb(0xE2702F))
 PETALS = (palette.WHITE, rgb(0xFFDD55), rgb(0xF58BA8), rgb(0xB48CF0))
 ROCK = rgb(0xA9ACB6)
-CLIFF = rgb(0xB3A99F)
+CLIFF = rgb(0xC2B4A3)
 
 
 def trunk(radius, height):
@@ -58,17 +58,27 @@ def rock(seed=0):
     return _grounded(stones).mottled(0.04, seed)
 
 
-def crag(radius, height, seed=0, top=MOSS):
-    """A flat-topped outcrop in two strata, grown over on top."""
+def crag(radius, height, seed=0):
+    """An outcrop with a flat, grassy top, shouldered by lower ones."""
     random = np.random.RandomState(seed)
-    plan = np.array(circle(radius, 8, start=random.uniform(0, 45))) * random.uniform(0.85, 1.12, (8, 1))
-    strata = ((1.0, 0), (0.93, 0.42), (0.84, 0.48), (0.78, 0.9), (0.81, 0.92), (0.72, 1))
-    rings = [plan * width + (0, height * level, 0) for width, level in strata]
-    for points in rings[1:3]:
-        points[:, 1] += random.uniform(-0.025, 0.025, 8) * height
-    bands = [shade(CLIFF, 0.92), shade(CLIFF, 1.06), CLIFF, shade(top, 0.85), top]
-    mesh = loft(rings, bands, caps=(False, True))
-    return mesh.mottled(0.035, seed).paint(top, mesh.facing((0, 1, 0), 0.999))
+    mesh = _pillar(radius * 0.82, height, random)
+    for angle in np.arange(0, 360, 72) + random.uniform(-22, 22, 5):
+        shoulder = _pillar(radius * random.uniform(0.3, 0.45), height * random.uniform(0.3, 0.8), random)
+        mesh += shoulder.move(*polar(radius * 0.68, angle))
+    return mesh
+
+
+def _pillar(radius, height, random):
+    sides = 7 if radius > 6 else 5
+    plan = np.array(circle(radius, sides, start=random.uniform(0, 90))) * random.uniform(0.85, 1.15, (sides, 1))
+    foot, waist, brow, turf, top = (
+        plan * width + (0, level, 0)
+        for width, level in ((1.05, 0), (0.95, height / 2), (0.84, height - 0.9), (0.88, height - 0.6), (0.8, height))
+    )
+    waist += random.uniform(-0.09, 0.09, waist.shape) * (radius, height * 2, radius)
+    brow[:, 1] -= random.uniform(0, 0.07, sides) * height
+    rock_face = loft([foot, waist, brow], shade(CLIFF, random.uniform(0.95, 1.05)), (False, False)).mottled(0.05)
+    return rock_face + loft([brow, turf, top], MOSS, caps=(False, True))
 
 
 def peak(radius, height, seed=0):

@@ -12,7 +12,7 @@ from . import fields
 from .forms import TO_CAMERA, at
 from .roads import cobble
 
-SOIL = mix(palette.ROAD, palette.GRASS, 0.42)
+SOIL = mix(palette.ROAD, palette.EARTH, 0.55)
 CHALK = mix(palette.BONE, SOIL, 0.15)
 SOIL_Y, CHALK_Y = 0.04, 0.06
 
@@ -81,4 +81,9 @@ def _plot(radius, sign):
         for index in range(15)
     )
     upright = sign.scale(radius * 0.4, 1, radius * 0.5).place((0, CHALK_Y, 0), TO_CAMERA - 90)
-    return disc(radius, SOIL, 28, SOIL_Y) + outline + stones + upright
+    edges = np.linspace(radius, 0, round(radius / 2.2))
+    raked = join(
+        ring(inner, outer, shade(SOIL, 1 + 0.035 * (index % 2)), 28, SOIL_Y)
+        for index, (outer, inner) in enumerate(zip(edges, edges[1:]))
+    )
+    return raked + outline + stones + upright

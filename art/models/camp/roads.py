@@ -12,13 +12,14 @@ from .fields import lane, round_area, sample, union
 from .forms import PAVING, TO_CAMERA, at, emblem
 
 VERGE_Y, ROAD_Y, DETAIL_Y = 0.04, 0.06, 0.08
+VERGE = mix(ROAD, palette.EARTH, 0.75)
 PLAZA_RADIUS = 9
-TRACK_WIDTH = 9
+TRACK_WIDTH = 8.5
 TRACK_END_Z = -290
 
 # Trodden ways that lead to doors. No orc follows them.
 FOOTPATHS = (
-    ((0, layout.AVENUE_Z), (1, -12), (0, -4), (-5, -2)),
+    ((-2, layout.AVENUE_Z), (0, -12), (1, -4), (-4, -2)),
     ((-93, layout.WAR_ROAD_Z), (-70, -149), (-64, -152), (-64, -160)),
     ((-56, -105), (-54, -122), (-56, -140), (-64, -152)),
     ((-54, -122), (-36, -150), (-14, -160), (4, -178)),
@@ -41,12 +42,12 @@ def _streets():
 @functools.cache
 def paved():
     streets = [lane(path, width) for path, width in _streets()]
-    lines = [lane([ground.node, ground.line()[ground.turn], ground.line()[-1]], 4.2) for ground in layout.GROUNDS.values()]
+    lines = [lane([ground.node, ground.line()[ground.turn], ground.line()[-1]], 3.4) for ground in layout.GROUNDS.values()]
     entrances = [lane([ground.node, np.add(ground.node, np.subtract(ground.centre, ground.node) / 5)], 5) for ground in layout.GROUNDS.values()]
     march = lane([layout.STATION, (layout.END_X, layout.AVENUE_Z)], 20)
     landing = lane([layout.NODES["Gate"].pos, (layout.PIER_X[0], layout.AVENUE_Z)], 7)
     yards = [round_area(layout.PLAZA, PLAZA_RADIUS + 1.5), round_area(layout.AIRSHIP_LANDING, 9)]
-    others = [lane(path, TRACK_WIDTH) for path in _tracks()] + [lane(path, 3.8) for path in FOOTPATHS]
+    others = [lane(path, TRACK_WIDTH) for path in _tracks()] + [lane(path, 3.4) for path in FOOTPATHS]
     return union([*streets, *lines, *entrances, march, landing, *yards, *others])
 
 
@@ -59,9 +60,10 @@ def shortcuts():
 
 
 def surface():
-    field = fields.rounded(paved()) + 0.2 * fields.noise(6, seed=1) - 0.15
-    verge = fields.patch(field - 0.7, mix(shade(ROAD, 0.92), GRASS, 0.25), VERGE_Y, 2.8)
-    return verge + fields.patch(field, ROAD, ROAD_Y, 2.4) + _gravel() + _ruts() + _plaza() + _airship_mark()
+    field = fields.rounded(paved(), 0.9) + 0.16 * fields.noise(6, seed=1) + 0.1
+    verge = fields.patch(field - 0.55, VERGE, VERGE_Y, 2)
+    details = (_gravel(), _line_stones(), _ruts(), _plaza(), _airship_mark())
+    return verge + fields.patch(field, ROAD, ROAD_Y, 2) + join(details)
 
 
 def cobble(radius, seed, colour=PAVING, y=DETAIL_Y):
@@ -79,14 +81,22 @@ def floor_emblem(size, colour, y):
 def _gravel():
     random = np.random.RandomState(2)
     points = fields.jittered(4.2, seed=2, jitter=0.3)
-    clear = union([round_area(layout.PLAZA, PLAZA_RADIUS + 1), round_area(layout.AIRSHIP_LANDING, 9)])
-    is_queue = np.abs(points[:, 0] - layout.WALL_X - 9) < 11
+    clear = union([round_area(layout.PLAZA, PLAZA_RADIUS + 1), round_area(layout.AIRSHIP_LANDING, 9), *(round_area(place, 2) for place in _places()), lane([layout.STATION, (layout.END_X, layout.AVENUE_Z)], 26), round_area(layout.DRAGON_LANDING, 11)])
+    is_queue = np.abs(points[:, 0] - layout.WALL_X - 9) < 20
     points = points[(sample(paved(), points) < -1) & (sample(clear, points) > 0) & ~is_queue & (points[:, 1] > -156)]
     tones = (shade(ROAD, 1.08), shade(ROAD, 1.08), shade(ROAD, 0.93), mix(ROAD, PAVING, 0.8))
     return join(
         cobble(random.uniform(0.35, 0.85), index, tones[index % len(tones)]).move(*at(point))
         for index, point in enumerate(points)
     )
+
+
+def _places():
+    return [place for ground in layout.GROUNDS.values() for place in ground.line()]
+
+
+def _line_stones():
+    return join(cobble(0.95, index).move(*at(place)) for index, place in enumerate(_places()))
 
 
 def _ruts():

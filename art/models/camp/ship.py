@@ -34,7 +34,7 @@ def _hull():
 
     lines = [strake(0.68, 0, 0.84), strake(0.87, 0.3, 0.92), strake(0.97, 0.6, 0.97), strake(1, 0.86), strake(1.03, 1), strake(0.88, 1)]
     inside = strake(0.85, 1) * (1, 0, 1) + (0, DECK_Y, 0)
-    side = sheet_of([*lines, inside], [WOOD_DARK, LOG, WOOD, BANNER, PLANK, LOG])
+    side = sheet_of([*lines, inside], [LOG, WOOD, PLANK, BANNER, palette.WOOD_CUT, LOG])
     deck = sheet_of([[(a, DECK_Y, z * _beam_at(a) * 0.86) for z in (-1, 1)] for a in x * 0.96], [PLANK, shade(PLANK, 0.93)])
     colours = (GOLD, BONE, TEAL)
     shields = join(
@@ -61,7 +61,8 @@ def _rigging():
     stays = join(rope((0, MAST_HEIGHT - 0.5, 0), end, 0.2, 0.13) for end in ((10.7, 6.5, 0), (-10.9, 6.5, 0)))
     cargo = props.barrel().place((3, DECK_Y, 1.4), 0, 0.8) + props.crate().place((5.3, DECK_Y, -0.4), 20, 0.85)
     benches = join(block(0.9, 0.6, 6, WOOD).move(x, DECK_Y) for x in (-2.8, 0.6))
-    rudder = pole((-6.5, 4, 2.2), (-10, -0.4, 3.6), 0.35) + beam((-9, 0.9, 3.2), (-10.3, -0.6, 3.7), 1, PLANK, 3)
+    blade = hull([(x, y, z) for x, y in ((-7.6, 1.6), (-8.4, 1.9), (-10.4, 0), (-8.6, -0.4)) for z in (-2.9, -3.2)], PLANK)
+    rudder = pole((-5.2, 3.9, -1.3), (-8.4, 1.2, -3.1), 0.35) + blade
     return mast + stays + cargo + benches + rudder
 
 

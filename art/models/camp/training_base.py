@@ -28,7 +28,7 @@ def _roof():
     horns = around(tusk(3, 0.5, -70, sides=4).turn(z=-65), SIDES, 10, EAVE_Y, 15)
     crown = around(tusk(1.8, 0.32, -70, sides=4).turn(z=-65), 6, 5.5, 13.1, 15)
     staff = lathe([(0.9, TOP_Y - 0.5), (0.9, TOP_Y + 0.2), (0.2, TOP_Y + 0.7), (0.16, TOP_Y + 4.6)], [GOLD, GOLD, WOOD_DARK], 6)
-    return striped(lower + upper, shade(BANNER, 0.86), SIDES) + trim + drum + horns + crown + staff
+    return striped(lower, shade(BANNER, 0.86), SIDES) + striped(upper, GOLD, SIDES) + trim + drum + horns + crown + staff
 
 
 def _porch():
@@ -36,8 +36,7 @@ def _porch():
     roof = huts.gable_roof(6.5, 8.4, 3.2, CRIMSON, 2).move(8.1, 6)
     steps = block(3.4, FLOOR_Y, 6, PAVING).move(x=10.2) + block(1.2, FLOOR_Y / 2, 6, PAVING).move(x=12.5)
     carpet = block(1.3, 0.05, 3, BANNER).move(11.3, FLOOR_Y) + block(1.25, 0.05, 3, BANNER).move(12.5, FLOOR_Y / 2)
-    arms = axe(6.4).turn(x=38).move(11.55, 5.4, -1.5).paired()
-    return walls + roof + steps + carpet + arms + skull().place((11.9, 5.9, 0), 0, 1.35)
+    return walls + roof + steps + carpet + skull().place((11.9, 5.9, 0), 0, 1.5)
 
 
 def model():

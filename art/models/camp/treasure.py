@@ -4,7 +4,7 @@ import numpy as np
 
 from .. import layout
 from ..kit import Clip, Model, Node, blob, box, ease, hull, join, polar, prism, taper, write_model, write_template
-from ..kit.palette import BANNER, FLAME_CORE, GOLD, INK, WHITE, WOOD, rgb
+from ..kit.palette import BANNER, FLAME_CORE, GOLD, INK, WHITE, WOOD, WOOD_DARK, rgb
 from . import objects
 from .forms import TO_CAMERA, at, decal
 
@@ -17,7 +17,11 @@ def _chest():
     body = taper((DEPTH - 0.4, WIDTH - 0.4), (DEPTH, WIDTH), HEIGHT, WOOD).floorless()
     bands = taper((DEPTH - 0.2, 0.6), (DEPTH + 0.2, 0.6), HEIGHT, GOLD).floorless().move(z=WIDTH / 2 - 0.75).paired()
     rim = box(DEPTH + 0.25, 0.35, WIDTH + 0.25, GOLD).move(y=HEIGHT - 0.3)
-    hoard = blob(1.3, FLAME_CORE, 1, 16).scale(1.1, 0.6, 1.7).mottled(0.1).move(y=HEIGHT)
+    rim += box(DEPTH - 0.5, 0.05, WIDTH - 0.5, WOOD_DARK).move(y=HEIGHT + 0.05)
+    hoard = blob(1.25, GOLD, 1, 16).scale(1.1, 0.6, 1.7).mottled(0.1).move(y=HEIGHT)
+    coin = prism(0.4, 0.14, FLAME_CORE)
+    tops = hoard.centres()[hoard.facing((0, 1, 0), 0.5)]
+    hoard += join(coin.turn(25, 70 * index).move(*spot) for index, spot in enumerate(tops))
     gem = blob(0.5, rgb(0xD55BF0), points=6, roughness=0).move(0.9, HEIGHT + 0.6, 0.8)
     keyhole = decal([(0, 1.6), (0.2, 1.35), (0.1, 0.9), (-0.1, 0.9), (-0.2, 1.35)], INK).move(x=DEPTH / 2 + 0.28)
     return body + bands + rim + hoard + gem + box(0.5, 1.3, 1.1, GOLD).move(DEPTH / 2, 0.65) + keyhole

@@ -4,10 +4,10 @@ import numpy as np
 
 from .. import layout
 from ..kit import beam, join, lathe, palette
-from ..kit.palette import BANNER, IRON, STONE, WOOD_CUT, WOOD_DARK, shade
+from ..kit.palette import BANNER, IRON, STONE, STONE_DARK, WOOD_CUT, WOOD_DARK, shade
 from . import huts, props
 from .building_site import WALL_ENDS
-from .forms import LOG, log, pole, shield, stake
+from .forms import LOG, around, block, log, pole, shield, stake
 
 # The head of a queue waits on its gate's node, so the doors stand a little behind it.
 WALL_LINE = layout.WALL_X - 2
@@ -15,7 +15,10 @@ OPENING = 5.4
 LINTEL_Y = 6.9
 MAIN_LINTEL_Y = 8.6
 STAKE_SPACING = 1.25
-TOWERS_Z = (-68, 17, -118, 52)
+# Low bastions flank the gates, since a tower there would hide the golem and the dragon.
+BASTIONS_Z = (-66.5, 15.5)
+BASTION_HEIGHT = 7.5
+TOWERS_Z = (-140, 58)
 
 
 def lintel_height(gate):
@@ -33,12 +36,26 @@ def raise_on(site):
     for start, end in zip(starts, ends):
         site.put(_palisade(start, end), (WALL_LINE, 0))
 
+    bastion = _bastion()
+    for z in BASTIONS_Z:
+        site.put(bastion, (WALL_LINE, z))
+        site.claim((WALL_LINE, z), 4)
+        site.animate("CampFlame", (WALL_LINE, z), BASTION_HEIGHT + 1, scale=1.3)
+
     tower = huts.watchtower()
     for z in TOWERS_Z:
         site.put(tower, (WALL_LINE, z))
         site.claim((WALL_LINE, z), 5)
         site.put(pole((0, 0, 0), (0, 4.4, 0), 0.26), (WALL_LINE, z), y=huts.TOWER_HEIGHT - 0.6)
         site.animate("CampFlag", (WALL_LINE, z), huts.TOWER_HEIGHT + 3.7, scale=0.9)
+
+
+def _bastion():
+    top = BASTION_HEIGHT
+    profile = [(3.8, 0), (3.3, 1.4), (3.2, 3.4), (3.1, top - 1.6), (3.7, top - 0.9), (3.7, top)]
+    body = lathe(profile, [STONE_DARK, STONE, STONE, STONE_DARK, STONE], 8, caps=(False, True)).mottled(0.05)
+    merlons = around(block(0.8, 1, 1.5, shade(STONE, 1.08)), 8, 3, top)
+    return body + merlons + props.brazier().place((0, top - 2.6, 0), 0, 1.3) + props.drape(2.2, 4.2).move(3.5, top - 0.8)
 
 
 def _palisade(start, end):

@@ -26,8 +26,8 @@ def _tower():
     base = WALL_HEIGHT + 5.5
     room = block(7.4, 5.6, 7.4, WOOD).move(y=WALL_HEIGHT) + around(block(0.8, 5.6, 0.8, WOOD_DARK), 4, 5.1, WALL_HEIGHT, 45)
     windows = around(huts.window(1.8, 2), 4, 3.74, WALL_HEIGHT + 2.2)
-    roof = lathe([(6.6, base - 0.5), (6.6, base), (3.2, base + 2.6), (0.2, TOP_Y)], BANNER, 8, caps=(False, False))
-    return room + windows + striped(roof, shade(BANNER, 0.86), 8) + pole((0, TOP_Y - 0.5, 0), (0, TOP_Y + 4, 0), 0.3)
+    roof = lathe([(6.6, base - 0.5), (6.6, base), (3.2, base + 2.6), (0.2, TOP_Y)], SLATE, 8, caps=(False, False))
+    return room + windows + striped(roof, shade(SLATE, 0.86), 8) + around(tusk(2.2, 0.38, -70, sides=4).turn(z=-65), 8, 6.3, base, 22.5) + pole((0, TOP_Y - 0.5, 0), (0, TOP_Y + 4, 0), 0.3)
 
 
 def _fronts():

@@ -54,7 +54,7 @@ def _cliffs(site, kinds):
         site.put(kinds.crags[index % len(kinds.crags)], (x, z), 53 * index, scale)
         site.claim((x, z), CRAG_RADIUS * scale - 1)
         for tree in range(round(2.2 * scale * scale) if scale > 0.75 else 0):
-            spot = np.add((x, z), polar(CRAG_RADIUS * scale * (0.2 + 0.09 * (tree % 4)), 137 * (tree + index))[::2])
+            spot = np.add((x, z), polar(CRAG_RADIUS * scale * (0.15 + 0.09 * (tree % 4)), 137 * (tree + index))[::2])
             site.put(kinds.pines[tree % 3], spot, 40 * tree, 0.62 + 0.08 * (tree % 3), CRAG_HEIGHT * scale)
         site.put(kinds.rocks[index % 3], np.add((x, z), polar(CRAG_RADIUS * scale, 85)[::2]), 70 * index, 1.3)
 
@@ -73,7 +73,6 @@ def _landmarks(site, kinds):
     circle_centre = (-28, 112)
     stones = join(plants.standing_stone(5 + index % 3, index).move(x=11).turn(y=40 * index + 10) for index in range(9))
     site.erect(stones + props.hearth(), circle_centre, yard=9)
-    site.claim(np.add(circle_centre, (8, 7)), 14)
     site.animate("CampFlame", circle_centre, 0.5, scale=1.4)
 
     lumber_camp = np.array((-222, -128))
@@ -99,13 +98,15 @@ def _giant_bones():
 
 def _coast(site, kinds):
     random = np.random.RandomState(6)
+    for point, yaw in (((92, -54), 25), ((93, 14), -40)):
+        site.erect(props.rowboat().move(y=-0.1), point, yaw)
     palm, starfish, driftwood = plants.palm(), plants.starfish(), plants.fallen_trunk()
     for z in np.arange(*fields.Z_RANGE, 6.5):
         mesh, inland, height = (
             (palm, 9, 9), (palm, 8, 9), (starfish, 5.5, 0), (kinds.rocks[0], 6, 2), (kinds.rocks[1], 7, 2), (driftwood, 7, 1),
         )[random.randint(6)]
         point = np.array([(fields.shore_x(z) - inland, z)])
-        if abs(z - layout.AVENUE_Z) > 9 and site.has_room(point, 2.5, height)[0]:
+        if abs(z - layout.AVENUE_Z) > 13 and site.has_room(point, 2.5, height)[0]:
             site.put(mesh, point[0], random.uniform(-120, 60), random.uniform(0.7, 1.1))
 
     def reef(point, size):
@@ -121,8 +122,6 @@ def _coast(site, kinds):
     site.put(foam, islet, 0, 3.6, land.SEA_LEVEL + 0.06)
     site.put(huts.lighthouse(), islet, TO_CAMERA, y=4.1)
     site.animate("CampFlame", islet, 18.5, scale=1.8)
-    site.put(props.rowboat(), (93, -52), 25, y=-0.1)
-    site.put(props.rowboat(), (93, 14), -40, y=-0.1)
     for point, yaw, scale in (((112, -8), 0, 1), ((108, -14), 150, 0.8), ((126, -80), 60, 1.1), ((120, 80), 0, 1)):
         site.animate("CampGull", point, yaw=yaw, scale=scale)
 
@@ -134,7 +133,7 @@ def _lakeside(site):
     for index, point in enumerate(points[is_bank]):
         site.put(reeds, point, 70 * index)
     site.put(props.rowboat(), (-120, 60), 30, y=-0.3)
-    site.stage = np.minimum(site.stage, land.lake() + 4)
+    site.show(land.LAKE, 14)
 
 
 def _forest(site):
