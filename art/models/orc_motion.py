@@ -74,11 +74,11 @@ def keyed(*keys):
 
 
 def perform(name, duration, motion, rig, loop=True, then=None):
-    """The clip in which the orc under the node `rig` goes through a motion."""
+    """The clip in which the orc under the node `rig`, or anything jointed like one, goes through a motion."""
     clip = Clip(name, duration, loop, then)
-    channels_at = functools.cache(lambda time: _channels(motion(time)))
+    channels_at = functools.cache(lambda time: _channels(motion(time), rig.name))
     parts = {node.name for node in rig.walk()}
-    at_rest = _channels(Stance().arms(0, out=0))
+    at_rest = _channels(Stance().arms(0, out=0), rig.name)
     samples = [channels_at(time) for time in np.linspace(0, duration, 97)]
     for (part, channel), rest in at_rest.items():
         if part in parts and not np.allclose([sample[part, channel] for sample in samples], rest):
@@ -119,13 +119,13 @@ def stand(time):
     return stance.arms(6 + 3 * breath, out=14 - 3 * breath)
 
 
-def _channels(stance):
+def _channels(stance, root):
     """A stance as the value of each (node, channel)."""
     # Legs astride are shorter, so the hips sink with the more upright one.
     settle = HIP_HEIGHT * (1 - math.cos(math.radians(min(abs(stance.left_leg), abs(stance.right_leg), 30)))) / 2
     channels = {
-        ("Orc", "move"): (stance.forward, stance.lift - settle, 0),
-        ("Orc", "turn"): (0, stance.spin, -stance.tip),
+        (root, "move"): (stance.forward, stance.lift - settle, 0),
+        (root, "turn"): (0, stance.spin, -stance.tip),
         ("Body", "move"): (0, -stance.crouch, 0),
         ("Body", "turn"): _euler("yzx", stance.twist, -stance.lean, stance.roll),
         ("Head", "turn"): (0, stance.look, -stance.nod),

@@ -1,0 +1,128 @@
+"""The archery range: mown lanes that end in straw targets, under a backstop of bales."""
+
+from ..camp import plants, props
+from ..camp.forms import PLANK, block, pole
+from ..kit import Mesh, Model, Node, beam, disc, ease, join, lathe, palette, polar, ribbon, sail
+from ..kit.palette import BANNER, BLUE, BONE, GOLD, STRAW, WOOD, WOOD_DARK, rgb, shade
+from ..orc_body import Outfit, feather, orc, pointed_hat
+from ..orc_motion import Stance, keyed, perform
+from .effects import flash, missile, star, visible
+from .site import DETAIL, MARK, Site, ahead
+
+BEARING = 174.5  # The game turns every archer this way.
+RANGE = 13
+LANE_WIDTH = 2.95
+LANES = (0, 2, -2, 1, -1, 3, -3, 4, -4)
+BULLSEYE_HEIGHT = 2.2
+GAP = 24
+TURF = rgb(0x7CBF55)
+
+SHOT_TIME = 3.2
+NOCKED, DRAWN, LOOSED, HIT = 0.7, 1.35, 1.8, 2.2
+BRACE = 0.55  # How far the string lies behind the grip, at rest.
+DRAW = 1.0
+
+
+def bow():
+    """Its belly points along +x."""
+    limb = beam((0, 0, 0), (-0.1, 0.85, 0), 0.24, WOOD_DARK, 3, 0.2, (False, False))
+    limb += beam((-0.1, 0.82, 0), (-BRACE - 0.05, 1.65, 0), 0.2, WOOD, 3, 0.08, (False, False))
+    return limb + limb.scale(1, -1, 1)
+
+
+def bowstring():
+    """Fully drawn; its node is scaled along x to let it go."""
+    half = beam((0, 1.58, 0), (-DRAW, 0, 0), 0.06, BONE, 3, caps=(False, False))
+    return half + half.scale(1, -1, 1)
+
+
+def arrow():
+    """Its point is at the origin."""
+    shaft = beam((-2.3, 0, 0), (-0.3, 0, 0), 0.12, palette.WOOD_CUT, 3, caps=(False, False))
+    point = beam((-0.45, 0, 0), (0, 0, 0), 0.24, palette.STEEL, 3, 0, (False, False))
+    vane = sail([(-1.6, 0, 0), (-2.4, 0.32, 0), (-2.4, -0.32, 0)], BANNER)
+    return shaft + point + vane + vane.turn(x=90)
+
+
+def archery_motion():
+    rest = Stance(twist=15, look=-12, left=40, left_grip=-50).legs(12)
+    fetching = rest.but(right=175, right_out=25, left=60, left_grip=-62)
+    nocking = Stance(twist=35, look=-32, left=92, left_out=18, left_grip=-92, right=92, right_out=-62, right_reach=0.5).legs(16)
+    aiming = nocking.but(twist=55, look=-52, lean=-4, left_out=48, left_reach=0.1, right_out=-60, right_reach=0.1)
+    loosed = aiming.but(right_out=25, right=80, right_reach=0, lean=-8)
+    cheering = rest.but(lift=0.35, right=168, right_out=25, nod=-15)
+    return keyed(
+        (0, rest), (0.35, fetching), (NOCKED, nocking), (DRAWN, aiming), (LOOSED, aiming),
+        (LOOSED + 0.1, loosed, ease.slow_down), (HIT, loosed), (HIT + 0.3, cheering, ease.overshoot),
+        (HIT + 0.55, cheering.but(lift=0)), (SHOT_TIME, rest),
+    )
+
+
+def archer():
+    outfit = Outfit(headgear=pointed_hat(BANNER, shade(BANNER, 0.85), 0.7) + feather(GOLD).move(z=0.2), collar=BANNER)
+    rig = orc(outfit, left_hand=bow())
+    hand = next(node for node in rig.walk() if node.name == "LeftTool")
+    hand.children += [Node("String", bowstring(), (-BRACE, 0, 0)), Node("Nocked", arrow(), (2.3 - BRACE, 0.1, -0.14))]
+
+    # With the chest turned aside, the wrist turns the bow back to the target.
+    motion = archery_motion()
+    clip = perform("archery", SHOT_TIME, motion, rig).sound(LOOSED, "ArrowShot")
+    model = Model("orc_archery", [rig, Node("Arrow", arrow()), Node("Spark", star(1), (RANGE - 0.5, BULLSEYE_HEIGHT, 0))], [clip])
+    slack = (0.02, 1, 1)
+    clip.key("String", 0, scale=slack).key("String", NOCKED, scale=slack).key("String", DRAWN, scale=1)
+    clip.key("String", LOOSED, scale=1).key("String", LOOSED + 0.05, scale=slack)
+    clip.key("Nocked", NOCKED, move=(0, 0, 0)).key("Nocked", DRAWN, move=(-DRAW, 0, 0)).key("Nocked", LOOSED, move=(-DRAW, 0, 0))
+    visible(clip, "Nocked", NOCKED - 0.2, LOOSED, grow=0.15)
+
+    start = model.matrices("archery", LOOSED - 0.01)["Nocked"][:3, 3]
+    missile(clip, "Arrow", start, (RANGE + 0.1, BULLSEYE_HEIGHT, 0), LOOSED, HIT, arc=0.6)
+    visible(clip, "Arrow", LOOSED, SHOT_TIME - 0.01, shrink=0.15)
+    flash(clip, "Spark", HIT, 0.25)
+    return model
+
+
+def target():
+    """Looks along -x."""
+    profile = [(1.4, -0.2), (1.4, 0.2), (1.15, 0.24), (0.85, 0.26), (0.58, 0.28), (0.3, 0.3), (0, 0.32)]
+    face = lathe(profile, [STRAW, STRAW, palette.WHITE, BANNER, palette.WHITE, GOLD], 9, caps=(False, False))
+    legs = pole((0.1, 0, 1), (0.5, 3, 0.3), 0.24).paired() + pole((1.7, 0, 0), (0.5, 2.8, 0), 0.24)
+    return Model.still("Target", face.turn(z=80).move(y=BULLSEYE_HEIGHT) + legs)
+
+
+def bale(seed):
+    straw = block(1.6, 1.3, 2.7, shade(STRAW, 0.94 + 0.04 * (seed * 5 % 3)))
+    return straw + block(1.66, 1.33, 0.16, WOOD).without((0, 0, 1)).without((0, 0, -1)).move(z=0.7).paired()
+
+
+def arrow_barrel():
+    quills = (arrow().turn(z=-100).move(0.25, 0.9).turn(y=90 * index) for index in range(4))
+    return props.barrel().scale(0.8) + join(quills)
+
+
+def design():
+    site = Site("T4", "TrainingBow", GOLD, __name__)
+    site.pave(TURF, rgb(0x62A548), patches=0)
+    site.gateway(GAP)
+    posts = [polar(15.9, bearing)[::2] for bearing in site.rim(23, GAP + 3)]
+    site.add(props.fence(posts[:8]), props.fence(posts[-8:]))
+    for index, bearing in enumerate(range(130, 235, 10)):
+        site.put(bale(index), 15.6, bearing)
+        if index:
+            site.put(bale(index + 1).move(y=1.3), 15.6, bearing - 5)
+    masts = [polar(17, bearing, 6.4) for bearing in (128, 163, 197, 232)]
+    site.add(*(pole((x, 0, z), (x, y + 0.4, z), 0.3, PLANK) for x, y, z in masts))
+    site.add(*(props.bunting(start, end, colours=(BANNER, BONE, BLUE, GOLD)) for start, end in zip(masts, masts[1:])))
+    for bearing in (84, 278):
+        site.put(arrow_barrel(), 14.3, bearing)
+    site.put(plants.bush(seed=3, berries=BANNER), 17, 118)
+    site.add(Mesh() + ribbon([(16.5, 0), (12, 0), (7.5, 0)], (5.5, 11, 21), palette.ROAD, MARK - 0.004))
+
+    prop, model = target(), site.borrows(archer())
+    for index, lane in enumerate(LANES):
+        spot = ahead(polar(-LANE_WIDTH * lane, BEARING + 90), BEARING, -1.6 - 0.29 * lane**2)
+        butt = ahead(spot, BEARING, RANGE)
+        site.add(ribbon([spot[::2], butt[::2]], LANE_WIDTH - 0.5, shade(TURF, 1.13), MARK))
+        site.add(disc(1.25, palette.SAND, 10, DETAIL).move(*spot), disc(1.25, palette.SAND, 10, DETAIL).move(*butt))
+        site.station(prop, butt, BEARING, RANGE)
+        site.show(model.mesh("archery", (1.6, 2.05, 2.5, 1.5)[index % 4]), spot, BEARING)
+    return site

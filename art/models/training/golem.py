@@ -1,0 +1,199 @@
+"""The golem pit: a stone giant on scorched ground, set upon with clubs and spears."""
+
+import numpy as np
+
+from ..camp import plants, props
+from ..camp.forms import MOSS, decal, shield, skull
+from ..kit import Model, Node, beam, blob, ease, join, lathe, palette, polar, ribbon, taper
+from ..kit.palette import BANNER, FLAME, FLAME_CORE, IRON, WOOD, rgb, shade
+from ..orc_body import Outfit, horned_helmet, orc
+from ..orc_motion import Stance, keyed, perform, wave
+from ..orcs import actor
+from .effects import flash, missile, puffs, star, visible
+from .site import DETAIL, MARK, Site, ahead, patch
+
+GOLEM = (-5, 0, 2)
+GOLEM_BEARING = -8
+GOLEM_SCALE = 2.35
+CLUB_RANGE = 6.6
+SPEAR_RANGE = 13
+FIGHT_TIME = 60
+GAP = 21
+GRANITE = rgb(0x9EA7BD)
+ASH = rgb(0x9C7F6C)
+BASALT = rgb(0x77707E)
+
+# Each fighter's bearing and distance from the golem. The farther go first, so nobody walks through a standing orc.
+FIGHTERS = [
+    (32, CLUB_RANGE), (-138, CLUB_RANGE), (6, SPEAR_RANGE), (-98, CLUB_RANGE),
+    (27, SPEAR_RANGE), (-58, CLUB_RANGE), (-18, SPEAR_RANGE), (-44, SPEAR_RANGE),
+]
+
+ASLEEP = Stance(crouch=0.45, lean=22, nod=22).arms(24, out=16)
+LOOMING = Stance(lean=8, nod=-6, crouch=0.05).arms(16, out=18)
+ROARING = Stance(lean=-16, nod=-26).arms(150, out=48)
+SOLDIER = Outfit(headgear=horned_helmet(), collar=BANNER)
+
+
+def boulder(size, seed, colour=GRANITE, points=12):
+    return blob(1, colour, seed, points, 0.1).scale(*size).mottled(0.05, seed)
+
+
+def golem_rig():
+    """Jointed like an orc and modelled at an orc's size, so that the same stances move it."""
+    chest = boulder((1.05, 1.1, 1.5), 3, points=22).move(y=1.3).paint_top(MOSS, 0.75) + boulder((0.8, 0.6, 0.95), 4, BASALT).move(y=0.2)
+    heart = lathe([(0.42, 0), (0, 0.3)], FLAME, 4, caps=(False, False)).turn(y=45).turn(z=-90).move(0.93, 1.15).unlit()
+    spikes = join(beam((-0.5, 1.8, z), (-1, 3 - abs(z), z * 1.5), 0.45, FLAME, 4, 0, (False, False)) for z in (-0.55, 0, 0.55))
+    eye = decal([(0.08, 0.3), (0.36, 0.3), (0.4, 0.52), (0.08, 0.44)], FLAME_CORE).move(x=0.52).unlit()
+    brow = taper((0.5, 1.15), (0.4, 1), 0.24, BASALT).move(0.36, 0.56)
+    head = taper((1, 1), (1, 0.9), 0.8, GRANITE).paint_top(MOSS) + brow + eye.paired() + taper((0.9, 0.9), (1, 1.1), 0.3, BASALT).move(0.2, -0.12)
+    arm = boulder((0.7, 0.62, 0.68), 5).paint_top(MOSS, 0.7) + boulder((0.42, 0.6, 0.42), 6, BASALT, 9).move(0, -0.8, 0.1)
+    arm += lathe([(0.56, -1.25), (0.52, -1)], IRON, 6).move(z=0.12) + boulder((0.72, 0.66, 0.66), 7).move(0.1, -1.65, 0.12)
+    leg = boulder((0.45, 0.6, 0.45), 8, BASALT, 9).move(y=-0.3) + taper((1.25, 0.95), (0.8, 0.7), 0.55, GRANITE).move(0.12, -1.15)
+
+    arms = [Node(name + "Arm", arm.scale(1, 1, side), (0, 1.7, 1.55 * side)) for name, side in (("Left", 1), ("Right", -1))]
+    body = Node("Body", chest + heart + spikes.mottled(0.1).unlit(), (0, 1.15, 0), children=[Node("Head", head, (0.65, 1.95, 0)), *arms])
+    return Node("Giant", children=[body, Node("LeftLeg", leg, (0, 1.15, 0.62)), Node("RightLeg", leg, (0, 1.15, -0.62))])
+
+
+def slam(start):
+    raised = Stance(lean=-18, nod=-10).arms(175, out=8)
+    down = Stance(lean=40, crouch=0.4, nod=-25, forward=-0.45).arms(62, out=-20)
+    keys = [(1.1, raised), (1.4, raised.but(lift=0.15)), (1.65, down, ease.speed_up), (2.3, down), (3.4, LOOMING)]
+    return [(start + key[0], *key[1:]) for key in keys], [start + 1.65]
+
+
+def swipe(start):
+    drawn = LOOMING.but(twist=42, right=115, right_out=55, look=-30, lean=-4)
+    swung = LOOMING.but(twist=-45, right=108, right_out=-10, look=20, lean=6)
+    keys = [(1, drawn), (1.4, swung, ease.speed_up), (1.9, swung), (2.9, LOOMING), (3.4, LOOMING)]
+    return [(start + key[0], *key[1:]) for key in keys], []
+
+
+def stomp(start):
+    lifted = LOOMING.but(lean=-10, roll=-10, left_leg=55, left_knee=0.35).arms(40, out=50)
+    drumming = [(1.9 + 0.25 * i, ROARING.arms(80, out=-35).but(**{("left", "right")[i % 2]: 120})) for i in range(4)]
+    keys = [(0.9, lifted), (1.15, LOOMING.but(crouch=0.25, lean=16), ease.speed_up), *drumming, (3.4, LOOMING)]
+    return [(start + key[0], *key[1:]) for key in keys], [start + 1.15]
+
+
+def golem():
+    """It wakes with a roar, fights for as long as a training lasts, and sinks back to sleep."""
+    rig = golem_rig()
+    keys, blows = [(0, ASLEEP), (0.9, ROARING, ease.overshoot), (1.8, ROARING.but(roll=5)), (2.6, LOOMING)], []
+    for index in range(16):
+        more_keys, more_blows = (slam, swipe, stomp)[index % 3](keys[-1][0])
+        keys += more_keys
+        blows += more_blows
+    fight = perform("golem", FIGHT_TIME, keyed(*keys, (FIGHT_TIME - 0.5, ASLEEP)), rig, loop=False, then="idle")
+    fight.sound(0.1, "GolemSummon")
+    for time in blows:
+        flash(fight.sound(time, "PunchHeavy"), "Dust", time, 0.7)
+    idle = perform("idle", 4, lambda t: ASLEEP.but(lean=22 - 3 * wave(t, 4), nod=22 - 5 * wave(t, 4, -0.1)), rig)
+    idle.key("Dust", 0, scale=0)
+    dust = Node("Dust", puffs(2.9, count=9, size=0.28), (2.8, 0, 0))
+    return Model("Golem", [Node("Size", scale=GOLEM_SCALE, children=[rig]), dust], [idle, fight])
+
+
+def variants(model, rig, keys, dress):
+    """Four clips of one attack with longer and longer rests, so that fighters who start together drift apart."""
+    for number in range(4):
+        delay = 0.35 * (number + 0.5)
+        late = [(key[0] + delay, *key[1:]) for key in keys]
+        clip = perform(f"attack{number + 1}", late[-1][0], keyed(keys[0], *late), rig)
+        model.clips.append(clip)
+        dress(clip, delay)
+    return model
+
+
+def clubber():
+    club = lathe([(0.13, -0.4), (0.2, 1.1), (0.5, 2.1), (0, 2.5)], [WOOD, IRON, IRON], 4, (False, False)).turn(z=-90)
+    rig = orc(SOLDIER, right_hand=club)
+    ready = Stance(lean=8, right=50, right_grip=20, left=45).legs(14)
+    raised = Stance(forward=-0.4, lean=-18, twist=24, right=178, right_grip=-30, left=80).legs(10)
+    struck = Stance(forward=1, lift=0.7, lean=16, twist=-24, right=112, right_grip=-75, right_reach=0.3, left=-25).legs(30)
+    keys = [(0, ready), (0.5, raised), (0.7, raised.but(crouch=0.25)), (0.92, struck, ease.speed_up)]
+    keys += [(1.3, ready.but(forward=-0.8, lean=-8, right=100), ease.slow_down), (2, ready)]
+    model = Model("orc_clubber", [rig, Node("Spark", star(1.3), (4.6, 3.4, 0))])
+    return variants(model, rig, keys, lambda clip, delay: flash(clip.sound(0.92 + delay, "AttackGolem"), "Spark", 0.92 + delay))
+
+
+def spear():
+    """Its point is at the origin."""
+    shaft = beam((-4, 0, 0), (-0.6, 0, 0), 0.15, palette.WOOD_CUT, 3, caps=(False, False))
+    return shaft + beam((-0.9, 0, 0), (0, 0, 0), 0.32, palette.STEEL, 3, 0, (True, False))
+
+
+def spearman():
+    rig = orc(SOLDIER, right_hand=spear().move(x=2.4))
+    ready = Stance(right=45, right_grip=35, nod=-10).legs(10)
+    drawn = Stance(forward=-0.6, lean=-16, twist=35, look=-32, right=205, right_out=15, right_grip=-200, left=105).legs(22)
+    thrown = Stance(forward=0.5, lean=24, twist=-30, look=24, nod=-28, right=105, right_grip=-65, left=-30, right_leg=-40, left_leg=15)
+    keys = [(0, ready), (0.6, drawn), (0.9, drawn.but(lean=-22)), (1.08, thrown, ease.speed_up), (1.6, thrown), (2.2, ready), (2.9, ready)]
+    goal = (SPEAR_RANGE - 2.8, 5, 0)
+
+    def throw(clip, delay):
+        leaves, lands = 1.04 + delay, 1.45 + delay
+        missile(clip, "Spear", (3.4, 3.5, -0.6), goal, leaves, lands, arc=1)
+        visible(clip, "Spear", leaves, lands + 0.1, shrink=0.1)
+        flash(clip.sound(lands, "AttackGolem"), "Spark", lands)
+        clip.key("RightTool", 0, scale=1).key("RightTool", leaves, ease.step, scale=0)
+        clip.key("RightTool", 2.2 + delay, scale=0).key("RightTool", 2.5 + delay, ease.overshoot, scale=1)
+
+    return variants(Model("orc_spearman", [rig, Node("Spear", spear()), Node("Spark", star(1.2), goal)]), rig, keys, throw)
+
+
+def fissure(bearing, length, seed):
+    """A glowing crack that runs out from under the golem."""
+    wander = np.random.RandomState(seed).uniform(-11, 11, 5)
+    path = [polar(2.5 + length * step / 4, bearing + wander[step])[::2] for step in range(5)]
+    widths = np.linspace(1, 0.05, 5)
+    return ribbon(path, widths, shade(ASH, 0.5), MARK + 0.002) + ribbon(path, widths * 0.45, FLAME, DETAIL).unlit()
+
+
+def wall_in(site):
+    bearings = site.rim(27, GAP + 9)
+    for index, bearing in enumerate(bearings):
+        is_far_side = np.cos(np.radians(bearing - 215)) > 0.25
+        height = (3.6 if is_far_side else 1.7) + 0.5 * (index * 3 % 4) * is_far_side + 0.25 * (index % 2)
+        column = lathe([(1.75, 0), (1.55, height * 0.7), (1.1, height)], shade(BASALT, 0.95 + 0.08 * (index % 3)), 5, (False, True))
+        site.put(column.paint_top(shade(BASALT, 1.3)).mottled(0.04, index), 15.6 + 0.3 * (index % 2), bearing, 47 * index)
+
+
+def design():
+    site = Site("T101", "TrainingGolem", FLAME, __name__)
+    site.pave(rgb(0xBD9A7C), ASH)
+    site.gateway(GAP)
+    wall_in(site)
+    scar = patch(5.2, shade(ASH, 0.82), MARK, 4, 14, 0.1) + join(fissure(b, 6.5 + 3 * np.cos(np.radians(b)), b) for b in range(0, 360, 45))
+    site.add(scar.move(*GOLEM))
+    for bearing in (135, 186, 75):
+        site.brazier(12.8, bearing)
+    site.put(props.weapon_rack(), 13, 335, facing=100, scale=0.8)
+    site.put(skull().turn(z=25), 12.3, 105, facing=30, scale=0.7)
+    site.put(shield(1.1, BANNER).turn(z=80).move(y=0.2), 12, 22)
+    site.put(plants.rock(2), 12.8, 160, scale=0.8)
+
+    giant = golem()
+    site.use(giant)
+    site.children["Golem"] = {"position": GOLEM, "rotation": (0, -GOLEM_BEARING, 0), **actor(giant)}
+    site.fields["AnimatorGolem"] = "Golem"
+    site.show(giant.mesh("golem", 1.5), GOLEM, GOLEM_BEARING)
+
+    figures = {CLUB_RANGE: clubber(), SPEAR_RANGE: spearman()}
+    for index, (bearing, distance) in enumerate(FIGHTERS):
+        model = figures[distance]
+        clip = model.clips[sum(other == distance for _, other in FIGHTERS[:index])]
+        site.use(model)
+        # An orc turns to its spot's parent, so that stands a step nearer to the golem.
+        figure = {"position": (-1, 0, 0), **actor(model, default=clip.name, restarts=True)}
+        name = f"Fighter{index + 1}"
+        site.children[name] = {
+            "position": ahead(GOLEM, bearing, distance - 1),
+            "rotation": (0, 180 - bearing, 0),
+            "active": False,
+            "children": {"Figure": figure, "Spot": {"position": (-1, 0, 0)}},
+        }
+        site.fields["TrainingPos"].append(f"{name}/Spot")
+        site.show(model.mesh(clip.name, 0.98 + 0.1 * index), ahead(GOLEM, bearing, distance), bearing + 180)
+    return site
