@@ -14,12 +14,14 @@ class Texture;
 struct Mesh;
 struct Triangles;
 
+enum class eShadow { None, Rough, Exact };
+
 /// A mesh where it stands this frame.
 struct PlacedMesh {
     const Mesh* mesh = nullptr;
     Mat4 world{1};
     bool showsBody = true;
-    bool showsShadow = true;
+    eShadow shadow = eShadow::None;
 };
 
 /// A corner of a painted triangle.
@@ -70,14 +72,16 @@ public:
     /// For an outline, paint a text's glyphs grown and in the outline's colour, then all of them again as they are.
     void PaintGlyph(const Texture& field, const Quad& quad, const GlyphEdge& edge);
 
-    /// Paints a lit mesh like a flat thing, its far faces first.
-    void PaintMeshes(std::span<const PlacedMesh> parts);
+    /// Paints the bodies of lit meshes like flat things, their far faces first.
+    void PaintBodies(const Triangles& bodies);
 
     /// Puts the batches in the order of painting, and joins neighbours that differ in nothing else.
     void Finish();
 
+    /// Adds the scenery, and the meshes with their shadows, to `triangles`.
+    void BuildWorld(Triangles& triangles) const;
+
     const std::vector<PlacedMesh>& Meshes() const { return meshes; }
-    const std::vector<const Triangles*>& Scenery() const { return scenery; }
     const std::vector<PaintBatch>& Batches() const { return batches; }
     const std::vector<PaintVertex>& Vertices() const { return vertices; }
     const std::vector<std::uint32_t>& Indices() const { return indices; }

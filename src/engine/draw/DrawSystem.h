@@ -2,6 +2,7 @@
 
 #include "engine/core/Observers.h"
 #include "engine/draw/DrawList.h"
+#include "engine/draw/Scenery.h"
 #include "engine/scene/Component.h"
 
 namespace tuskhold {
@@ -25,10 +26,13 @@ public:
     /// The scene as it stands, with or without a renderer. The list is good until the next is built.
     const DrawList& BuildList();
 
+    Scenery& GetScenery() { return scenery; }
+
 private:
     friend class Drawable;
 
     Observers<Drawable> drawables;
+    Scenery scenery;
     DrawList list;
 };
 

@@ -37,6 +37,9 @@ public:
         return window.Overlaps({place - radius, place + radius});
     }
 
+    /// Whether the shadow of a sphere may show.
+    bool SeesShadowOf(const Vec3& center, float radius) const;
+
 private:
     glm::ivec2 screenSize;
     Color background;

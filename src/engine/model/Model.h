@@ -5,10 +5,11 @@
 
 namespace tuskhold {
 
-class ModelAsset;
+struct ModelAsset;
+struct NodeMotion;
 
 /// Shows a model file at its object, in the pose that the animator beside it has reached.
-class Model : public Drawable, public ClipSource {
+class Model : public Drawable, public ClipSource, private SceneryPiece {
 public:
     void Declare(Fields& fields) override;
     void OnEnable() override;
@@ -19,7 +20,6 @@ public:
     void SetClipTime(std::size_t clipIndex, float clipTime) override;
 
     const ModelAsset& Asset() const { return *asset; }
-    bool CastsShadow() const { return castsShadow; }
 
     eSortingLayer SortingLayer() const { return sorting.layer; }
     void SetSortingLayer(eSortingLayer layer) { sorting.layer = layer; }
@@ -28,9 +28,17 @@ public:
     void PlaceAtNode(SceneObject& object, std::size_t node) const;
 
 private:
+    std::vector<PlacedMesh> PlacedMeshes() const override;
+    const std::vector<NodeMotion>& Motion() const;
+
+    /// Calls `visit` with each mesh that is not scaled away, and its world matrix in the current pose.
+    template <class Visit>
+    void VisitMeshes(const Visit& visit) const;
+
     const ModelAsset* asset = nullptr;
     std::optional<std::size_t> clip;
     float time = 0;
+    mutable std::vector<Mat4> nodeMatrices; ///< Kept only to spare an allocation each frame.
     bool castsShadow = true;
     bool isStatic = false;
     Sorting sorting{eSortingLayer::World};

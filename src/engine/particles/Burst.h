@@ -19,7 +19,8 @@ struct ParticleLook {
     Color color;
 };
 
-/// A handful of like particles that fly apart. Each `Vec2` but `area` and `offset` is a range to draw a number from.
+/// A handful of like particles that fly apart. Each `Vec2` but `offset` is a range to draw a number from.
+/// docs/templates.md explains the fields.
 struct Burst {
     void Declare(Fields& fields);
 
@@ -35,7 +36,7 @@ struct Burst {
     Vec2 delay{0};
     Vec2 life{1};
     Vec2 offset{0};
-    Vec2 area{0};
+    Vec2 radius{0};
     Vec2 direction{0, 360};
     Vec2 speed{0};
     float squash = 1;
@@ -46,8 +47,8 @@ struct Burst {
     Vec2 spin{0};
     Vec2 flip{0};
     std::vector<Color> colors{Color::White()};
-    Curve sizeOverLife{{{0, 1}, {1, 1}}};
-    Curve alphaOverLife{{{0.6F, 1}, {1, 0}}};
+    Curve sizeOverLife{std::vector<Vec2>{{0, 1}, {1, 1}}};
+    Curve alphaOverLife{std::vector<Vec2>{{0.6F, 1}, {1, 0}}};
 };
 
 } // namespace tuskhold

@@ -2,7 +2,6 @@
 
 #include "engine/draw/Quad.h"
 
-#include <optional>
 #include <string_view>
 
 namespace tuskhold {
@@ -28,8 +27,8 @@ public:
     void SetFloat(std::string_view parameter, float value) { this->*Parameter(parameter) = value; }
     float GetFloat(std::string_view parameter) const { return this->*Parameter(parameter); }
 
-    /// The part of the sprite to draw, unless it is all of it.
-    std::optional<Arc> Slice() const;
+    /// The part of the sprite to draw.
+    Arc Slice() const;
 
 private:
     static float Material::* Parameter(std::string_view name);

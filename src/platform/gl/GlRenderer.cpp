@@ -1,0 +1,56 @@
+#include "platform/gl/GlRenderer.h"
+
+#include "platform/gl/PaintPass.h"
+#include "platform/gl/WorldPass.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+namespace tuskhold {
+
+struct GlRenderer::Passes {
+    WorldPass world;
+    PaintPass paint;
+};
+
+GlRenderer::GlRenderer() : passes(std::make_unique<Passes>()) {
+    glDisable(GL_DITHER);
+}
+
+GlRenderer::~GlRenderer() = default;
+
+void GlRenderer::Draw(const DrawList& list) {
+    size = list.GetView().ScreenSize();
+    stats = {};
+    const std::vector<PaintBatch>& batches = list.Batches();
+    const auto firstFlat = std::ranges::partition_point(
+        batches, [](const PaintBatch& batch) { return batch.sorting.layer == eSortingLayer::World; });
+
+    passes->paint.Start(list);
+    passes->world.Draw(list, stats);
+    passes->paint.Paint({batches.begin(), firstFlat}, stats);
+
+    // Sprites and glyphs bring their own soft edges, so they are painted after the resolve at a quarter of the cost.
+    passes->world.Resolve();
+    passes->paint.Paint({firstFlat, batches.end()}, stats);
+}
+
+void GlRenderer::WaitUntilDrawn() {
+    glFinish();
+}
+
+Bitmap GlRenderer::ReadPicture() const {
+    const std::ptrdiff_t rowBytes = size.x * Bitmap::Channels;
+    Bitmap picture{size, std::vector<std::uint8_t>(rowBytes * size.y)};
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
+
+    // GL counts rows from the bottom.
+    const auto rowAt = [&](int row) { return picture.bytes.begin() + row * rowBytes; };
+    for (int row = 0; row < size.y / 2; ++row) {
+        std::swap_ranges(rowAt(row), rowAt(row + 1), rowAt(size.y - 1 - row));
+    }
+    return picture;
+}
+
+} // namespace tuskhold
