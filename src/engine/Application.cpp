@@ -6,8 +6,11 @@
 #include "engine/colliders/BoxCollider.h"
 #include "engine/core/Error.h"
 #include "engine/device/Preferences.h"
+#include "engine/draw/DrawSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/Pointers.h"
+#include "engine/model/Model.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/tween/Tween.h"
@@ -52,11 +55,15 @@ void Application::Frame(double seconds) {
 
     Tweens::AdvanceAll();
     Animator::AdvanceAll();
+    ModelSocket::FollowAll();
+    ParticleSystem::AdvanceAll();
 
     if (Camera* camera = Camera::Main()) {
         camera->Follow();
     }
     Get<Canvases>().LayOut();
+
+    Get<DrawSystem>().DrawFrame();
 
     scheduler.Resume(Wait::ePoint::EndOfFrame);
     Get<AudioSystem>().Update(time.unscaledDelta);
