@@ -3,7 +3,20 @@
 Each subject writes its models and the template that places them; positions come from `layout`.
 """
 
-from . import airship, ambience, dragon, gates, scenery, sea, ship, station, training_base, treasure, wagon, war_building
+from . import (
+    airship,
+    ambience,
+    dragon,
+    gates,
+    scenery,
+    sea,
+    ship,
+    station,
+    training_base,
+    treasure,
+    wagon,
+    war_building,
+)
 
 SUBJECTS = (airship, ambience, dragon, gates, scenery, sea, ship, station, training_base, treasure, wagon, war_building)
 

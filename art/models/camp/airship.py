@@ -2,12 +2,12 @@
 
 import numpy as np
 
-from ..kit import Clip, Model, Node, beam, hull, join, lathe, write_model, write_template
+from ..kit import Model, Node, beam, hull, join, lathe, write_model, write_template
 from ..kit.palette import BANNER, BONE, GOLD, IRON, ROPE, WOOD, WOOD_DARK
 from ..orc_body import Outfit, bandana, orc
 from ..orc_motion import perform, stand
-from . import ambience, objects, props
-from .forms import HIDE, OCHRE, PLANK, around, block, emblem, pole, shield, skull, striped, tusk, wave
+from . import props
+from .forms import HIDE, OCHRE, PLANK, around, block, pole, shield, skull, striped, tusk, wave
 
 KEEL_Y, DECK_Y, BALLOON_Y = 7, 10.2, 22
 DRIFT_TIME = 3.6
@@ -17,7 +17,10 @@ SIDES = 12
 def _balloon():
     profile = [(0, -14), (2.6, -12), (5, -7.5), (5.9, -3), (6, 2), (5.3, 6.5), (3.6, 10), (1.6, 11.8)]
     skin = striped(lathe(profile, HIDE, SIDES, caps=(False, False)), BANNER, SIDES)
-    straps = join(lathe([(r, y - 0.35), (r, y + 0.35)], WOOD_DARK, SIDES, (False, False)) for r, y in ((5.2, -7.4), (6.1, -0.5), (5.45, 6.4)))
+    straps = join(
+        lathe([(r, y - 0.35), (r, y + 0.35)], WOOD_DARK, SIDES, (False, False))
+        for r, y in ((5.2, -7.4), (6.1, -0.5), (5.45, 6.4))
+    )
     nose = lathe([(1.9, 11.5), (1.4, 12.4), (0.6, 12.6), (0, 15.5)], [IRON, IRON, BONE], 6, caps=(False, False))
     fin = hull([(x, y, z) for x, y in ((4, -8), (6.6, -12), (6.8, -15), (1, -13)) for z in (-0.15, 0.15)], OCHRE)
     lying = (skin + straps + nose + around(fin, 4, 0)).turn(z=-90)
@@ -36,7 +39,9 @@ def _gondola():
     shields = join(shield(0.85, colour).place((x, DECK_Y - 0.9, 3.2), -90) for x, colour in ((-2.2, GOLD), (2.2, GOLD)))
     lines = join(pole((x * 0.8, DECK_Y, 2.4), (x, BALLOON_Y - 3, 4.3), 0.18, ROPE) for x in (-7.4, -0.5, 6.4))
     ballast = props.sack().place((4.2, DECK_Y - 1.7, 3), 0, 0.8)
-    boom = beam((-5.5, DECK_Y - 0.4, 2), (-5.5, DECK_Y + 1, 5.6), 0.45, WOOD_DARK) + beam((-4.2, DECK_Y + 1, 5.6), (-7, DECK_Y + 1, 5.6), 1.2, IRON, 6)
+    boom = beam((-5.5, DECK_Y - 0.4, 2), (-5.5, DECK_Y + 1, 5.6), 0.45, WOOD_DARK) + beam(
+        (-4.2, DECK_Y + 1, 5.6), (-7, DECK_Y + 1, 5.6), 1.2, IRON, 6
+    )
     cabin = block(2.6, 2.2, 3.4, WOOD).paint_top(OCHRE).move(-4.8, DECK_Y)
     return body + (shields + lines + ballast + boom).paired() + cabin + skull().move(8.3, DECK_Y - 1.3)
 
@@ -53,7 +58,10 @@ def model():
     propeller = join(blade.turn(x=120 * index) for index in range(3))
     pilot = orc(Outfit(kilt=OCHRE, headgear=bandana(OCHRE)))
     parts = [
-        *(Node(name, propeller, (-7.2, DECK_Y + 1, z)) for name, z in (("LeftPropeller", 5.6), ("RightPropeller", -5.6))),
+        *(
+            Node(name, propeller, (-7.2, DECK_Y + 1, z))
+            for name, z in (("LeftPropeller", 5.6), ("RightPropeller", -5.6))
+        ),
         Node("Ladder", _ladder(), (0, DECK_Y, -3.4)),
         Node("Bridge", at=(4, DECK_Y, 0), children=[pilot]),
     ]
@@ -69,4 +77,6 @@ def model():
 
 def build():
     write_model(model())
-    write_template("Template/Game/Airship.yaml", {"Airship": {}, "Model": {"file": "Airship"}, "Animator": {}}, __file__)
+    write_template(
+        "Template/Game/Airship.yaml", {"Airship": {}, "Model": {"file": "Airship"}, "Animator": {}}, __file__
+    )

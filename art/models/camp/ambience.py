@@ -53,7 +53,9 @@ def _smoke():
     for index in range(puffs):
         name, born = f"Puff{index}", index * rise_time / puffs
         for age, height, size, way in ((0, 0, 0, ease.step), (1.6, 3.4, 1.15, ease.linear), (3.9, 8, 0, ease.linear)):
-            clip.key(name, (born + age) % rise_time, way, move=(-0.02 * height**2, height, 0.04 * height**2), scale=size)
+            clip.key(
+                name, (born + age) % rise_time, way, move=(-0.02 * height**2, height, 0.04 * height**2), scale=size
+            )
     return Model("CampSmoke", [Node(f"Puff{index}", puff) for index in range(puffs)], [clip])
 
 
@@ -67,7 +69,9 @@ def _gull():
     clip.drive("Gull", move=lambda t: (0, 1.2 * wave(t, lap / 2), 0))
     for name, side in (("LeftWing", 1), ("RightWing", -1)):
         clip.drive(name, turn=lambda t, s=side: (s * wave(t, 0.7) * (18 + 14 * wave(t, lap / 2, 0.25)), 0, 0))
-    return Model("CampGull", [Node("Orbit", children=[Node("Gull", body, (0, 15, 13), (-12, 0, 0), children=wings)])], [clip])
+    return Model(
+        "CampGull", [Node("Orbit", children=[Node("Gull", body, (0, 15, 13), (-12, 0, 0), children=wings)])], [clip]
+    )
 
 
 def _boar():

@@ -19,23 +19,27 @@ class Site:
         self.moving = []
         self.yards = np.full(fields.X.shape, 99.0)
         # What the player watches, and so nothing tall may hide.
-        self.stage = union([
-            roads.paved(),
-            roads.shortcuts(),
-            plots.area() - 1,
-            round_area(layout.TRAINING_BASE, layout.TRAINING_BASE_RADIUS),
-            round_area(layout.WAR_BUILDING, 12),
-            round_area(layout.DRAGON_LANDING, 10),
-            round_area(layout.TREASURE, 4),
-            square_area((layout.INNER_LANE_X, -63), (layout.OUTER_LANE_X, 12)),
-            square_area((-140, -52), (-102, -14)),
-            *(round_area(slot, 9) for slot in layout.VEHICLES.values()),
-        ])
+        self.stage = union(
+            [
+                roads.paved(),
+                roads.shortcuts(),
+                plots.area() - 1,
+                round_area(layout.TRAINING_BASE, layout.TRAINING_BASE_RADIUS),
+                round_area(layout.WAR_BUILDING, 12),
+                round_area(layout.DRAGON_LANDING, 10),
+                round_area(layout.TREASURE, 4),
+                square_area((layout.INNER_LANE_X, -63), (layout.OUTER_LANE_X, 12)),
+                square_area((-140, -52), (-102, -14)),
+                *(lane([(x, z), (x, z - 50)], 15) for x, z in layout.VEHICLES.values()),
+            ]
+        )
         wall = lane([(layout.WALL_X - 2, z) for z in WALL_ENDS], 4)
         self.taken = union([self.stage, wall, land.lake() - 2])
 
     def put(self, mesh, point, yaw=0.0, scale=1.0, y=0.0):
-        self.nodes.append(Node(str(len(self.nodes)), mesh, np.round(at(point, y), 2), (0, round(yaw), 0), round(scale, 2)))
+        self.nodes.append(
+            Node(str(len(self.nodes)), mesh, np.round(at(point, y), 2), (0, round(yaw), 0), round(scale, 2))
+        )
 
     def claim(self, point, radius):
         """Keeps the scattered plants off a round place."""
@@ -75,5 +79,7 @@ class Site:
         """The animated things as children of a template."""
         children = {}
         for model in dict(self.moving):
-            children |= objects.numbered(model.removeprefix("Camp"), [entry for kind, entry in self.moving if kind == model])
+            children |= objects.numbered(
+                model.removeprefix("Camp"), [entry for kind, entry in self.moving if kind == model]
+            )
         return children

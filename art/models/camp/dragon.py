@@ -4,7 +4,7 @@ import numpy as np
 from scipy.interpolate import CubicSpline
 
 from .. import layout
-from ..kit import Clip, Mesh, Model, Node, beam, blob, box, cone, ease, heading, hull, join, sail, write_model, write_template
+from ..kit import Model, Node, beam, blob, box, cone, ease, heading, hull, join, sail, write_model, write_template
 from ..kit.palette import BONE, FLAME_CORE, GOLD, INK, LEATHER, PURPLE, rgb, shade
 from ..orc_body import Outfit, horned_helmet, orc
 from ..orc_motion import Stance, perform
@@ -18,8 +18,22 @@ RESTING_YAW = -8
 BODY_Y = 3.6
 
 # (time, x, y, z) from the roost. Both flights reach out of sight.
-APPROACH = ((0, 90, 62, -260), (2, 20, 46, -140), (3.8, -34, 30, -50), (5.2, -28, 16, -6), (6.2, -7, 6, -1), (TOUCH_DOWN, 0, 0, 0))
-DEPARTURE = ((0.6, 0, 0, 0), (1.6, 3, 9, 0.5), (3, 22, 24, 4), (5, 80, 42, 30), (7.5, 200, 60, 90), (TAKE_OFF_TIME, 340, 70, 170))
+APPROACH = (
+    (0, 90, 62, -260),
+    (2, 20, 46, -140),
+    (3.8, -34, 30, -50),
+    (5.2, -28, 16, -6),
+    (6.2, -7, 6, -1),
+    (TOUCH_DOWN, 0, 0, 0),
+)
+DEPARTURE = (
+    (0.6, 0, 0, 0),
+    (1.6, 3, 9, 0.5),
+    (3, 22, 24, 4),
+    (5, 80, 42, 30),
+    (7.5, 200, 60, 90),
+    (TAKE_OFF_TIME, 340, 70, 170),
+)
 
 
 def _solid(half, colour):
@@ -35,20 +49,29 @@ def _spines(*places):
 
 
 def _torso():
-    trunk = _underside(tube([(-4, -0.2, 0), (-2, 0, 0), (1, 0.1, 0), (3.2, 0.7, 0)], (1.4, 2.4, 2.6, 1.6), SCALES, 8, (True, True)))
+    trunk = _underside(
+        tube([(-4, -0.2, 0), (-2, 0, 0), (1, 0.1, 0), (3.2, 0.7, 0)], (1.4, 2.4, 2.6, 1.6), SCALES, 8, (True, True))
+    )
     saddle = box(2.6, 0.6, 3, LEATHER).move(0, 2.2) + box(2.2, 2, 5, PURPLE).move(0, 0.3)
     loot = props.sack().place((-2.6, 1.7, 0), 0, 1.4) + blob(0.7, GOLD, points=8).move(-2.6, 4.4)
     return trunk + saddle + loot
 
 
 def _neck():
-    return _underside(tube([(-0.6, -0.4, 0), (1.2, 1.2, 0), (1.8, 3.6, 0)], (1.7, 1.3, 1.05), SCALES, 6)) + _spines((0.2, 1.9, 0.8), (0.7, 3.1, 0.8))
+    return _underside(tube([(-0.6, -0.4, 0), (1.2, 1.2, 0), (1.8, 3.6, 0)], (1.7, 1.3, 1.05), SCALES, 6)) + _spines(
+        (0.2, 1.9, 0.8), (0.7, 3.1, 0.8)
+    )
 
 
 def _head():
-    brow = _solid([(-1.2, -0.6, 1), (-1.1, 1.1, 0.9), (0.7, 1.5, 1.1), (1.2, 0.4, 1.4), (0.9, -0.4, 1.3), (-0.2, 0.3, 1.6)], SCALES)
+    brow = _solid(
+        [(-1.2, -0.6, 1), (-1.1, 1.1, 0.9), (0.7, 1.5, 1.1), (1.2, 0.4, 1.4), (0.9, -0.4, 1.3), (-0.2, 0.3, 1.6)],
+        SCALES,
+    )
     snout = _solid([(0.8, 0.8, 0.9), (3.4, 0.7, 0.7), (3.7, -0.3, 0.85), (0.8, -0.4, 1.15)], SCALES)
-    eye = blob(0.5, FLAME_CORE, points=8, roughness=0).move(0.95, 0.85, 1) + blob(0.26, INK, points=6, roughness=0).move(1.25, 0.88, 1.2)
+    eye = blob(0.5, FLAME_CORE, points=8, roughness=0).move(0.95, 0.85, 1) + blob(
+        0.26, INK, points=6, roughness=0
+    ).move(1.25, 0.88, 1.2)
     nostril = blob(0.22, INK, points=6).move(3.3, 0.65, 0.42)
     fang = beam((3.1, -0.2, 0.7), (3.1, -1, 0.75), 0.32, BONE, 3, 0)
     horn = tusk(3, 0.45, -45).turn(z=55).move(-0.4, 1.1, 0.7)
@@ -59,10 +82,14 @@ def _wing(side):
     """Spread along z toward `side`, in two hinged parts."""
     name = "Left" if side > 0 else "Right"
     elbow = np.array((1.2, 0, 4.6))
-    inner = sail([(0, 0, 0), elbow, (-3.9, 0, 4.6), (-3, 0, 2.4), (-3.4, 0, 0)], WING) + beam((0, 0, 0), elbow, 0.8, SCALES, 4, 0.6)
+    inner = sail([(0, 0, 0), elbow, (-3.9, 0, 4.6), (-3, 0, 2.4), (-3.4, 0, 0)], WING) + beam(
+        (0, 0, 0), elbow, 0.8, SCALES, 4, 0.6
+    )
     tips = [(-0.6, 0, 7.4), (-3.9, 0, 4.4), (-5.1, 0, 0)]
     web = sail([(0, 0, 0), tips[0], (-1.9, 0, 4.6), tips[1], (-3.5, 0, 2), tips[2]], shade(WING, 1.08))
-    fingers = join(beam((0, 0, 0), tip, 0.55, SCALES, 4, 0.12) for tip in tips) + beam((0, 0, 0), (1.4, 0.2, 0.3), 0.45, BONE, 3, 0)
+    fingers = join(beam((0, 0, 0), tip, 0.55, SCALES, 4, 0.12) for tip in tips) + beam(
+        (0, 0, 0), (1.4, 0.2, 0.3), 0.45, BONE, 3, 0
+    )
     tip = Node(name + "WingTip", (web + fingers).scale(1, 1, side), elbow * (1, 1, side))
     return Node(name + "Wing", inner.scale(1, 1, side), (1.8, 1.4, 1.7 * side), children=[tip])
 
@@ -77,16 +104,26 @@ def _legs(thigh):
 
 def _tail():
     def joint(near, far):
-        return _underside(tube([(0.4, 0, 0), (-3.2, 0, 0)], (near, far), SCALES, 6)) + _spines((-0.9, near * 0.7, near * 0.5 + 0.3), (-2.4, far * 0.8, far * 0.5 + 0.3))
+        return _underside(tube([(0.4, 0, 0), (-3.2, 0, 0)], (near, far), SCALES, 6)) + _spines(
+            (-0.9, near * 0.7, near * 0.5 + 0.3), (-2.4, far * 0.8, far * 0.5 + 0.3)
+        )
 
     barb = _solid([(-2.6, 0, 0.1), (-3.3, 0, 1.2), (-5.4, 0, 0), (-3.3, 0.3, 0), (-3.3, -0.3, 0)], GOLD)
     end = Node("Tail3", joint(0.65, 0.3) + barb, (-3, 0, 0), (0, 0, -22))
-    return Node("Tail1", joint(1.45, 1), (-3.8, -0.2, 0), (0, 0, 24), children=[Node("Tail2", joint(1.02, 0.62), (-3, 0, 0), (0, 0, -14), children=[end])])
+    return Node(
+        "Tail1",
+        joint(1.45, 1),
+        (-3.8, -0.2, 0),
+        (0, 0, 24),
+        children=[Node("Tail2", joint(1.02, 0.62), (-3, 0, 0), (0, 0, -14), children=[end])],
+    )
 
 
 def _flight(keys, start_is_still):
     times, *coordinates = np.transpose(keys)
-    curve = CubicSpline(times, np.transpose(coordinates), bc_type=("clamped", "natural") if start_is_still else ("natural", "clamped"))
+    curve = CubicSpline(
+        times, np.transpose(coordinates), bc_type=("clamped", "natural") if start_is_still else ("natural", "clamped")
+    )
     return lambda time: curve(np.clip(time, times[0], times[-1]))
 
 
@@ -118,16 +155,29 @@ def _act(name, duration, rider, airborne, path=lambda time: np.zeros(3), loop=Fa
     clip = perform(name, duration, rider_motion, rider, loop, then)
     clip.drive("Flight", move=path, turn=blend(lambda t: (0, RESTING_YAW, 0), course))
     clip.drive("Torso", move=blend(lambda t: (0, 0.1 * sway(2 * t), 0), lambda t: (0, 0.8 - 0.7 * beat(t, 0.1), 0)))
-    clip.drive("Neck", turn=blend(lambda t: (0, -10 + 16 * sway(t), 4 * sway(2 * t)), lambda t: (0, 0, -38 + 4 * beat(t))))
+    clip.drive(
+        "Neck", turn=blend(lambda t: (0, -10 + 16 * sway(t), 4 * sway(2 * t)), lambda t: (0, 0, -38 + 4 * beat(t)))
+    )
     clip.drive("Skull", turn=blend(lambda t: (0, -8 + 14 * sway(t, 0.08), -8), lambda t: (0, 0, 30)))
     clip.drive("Jaw", turn=lambda t: (0, 0, -6 - 20 * max(0, sway(t)) ** 4))
     for legs in ("ForeLegs", "HindLegs"):
         clip.drive(legs, turn=lambda t: (0, 0, -60 * airborne(t)))
     for wing, side in (("LeftWing", -1), ("RightWing", 1)):
-        clip.drive(wing, turn=blend(lambda t, s=side: (s * (32 + 6 * sway(2 * t)), s * 22, 0), lambda t, s=side: (s * (12 + 40 * beat(t)), 0, 0)))
-        clip.drive(wing + "Tip", turn=blend(lambda t, s=side: (s * -62, s * 8, 0), lambda t, s=side: (s * (30 * beat(t, 0.2) - 8), 0, 0)))
+        clip.drive(
+            wing,
+            turn=blend(
+                lambda t, s=side: (s * (32 + 6 * sway(2 * t)), s * 22, 0),
+                lambda t, s=side: (s * (12 + 40 * beat(t)), 0, 0),
+            ),
+        )
+        clip.drive(
+            wing + "Tip",
+            turn=blend(lambda t, s=side: (s * -62, s * 8, 0), lambda t, s=side: (s * (30 * beat(t, 0.2) - 8), 0, 0)),
+        )
     for index in range(3):
-        resting, flying = (lambda t, i=index: (0, 14 * sway(t, 0.12 * i), 0)), (lambda t, i=index: (0, 0, (-20, 12, 18)[i] + 8 * beat(t, 0.2 * i)))
+        resting, flying = (lambda t, i=index: (0, 14 * sway(t, 0.12 * i), 0)), (
+            lambda t, i=index: (0, 0, (-20, 12, 18)[i] + 8 * beat(t, 0.2 * i))
+        )
         clip.drive(f"Tail{index + 1}", turn=blend(resting, flying))
     return clip
 

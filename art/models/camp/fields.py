@@ -76,10 +76,14 @@ def in_sight():
     (x_low, x_high), (z_low, z_high) = layout.CAMERA_REACH
     middle, reach = ((x_low + x_high) / 2, (z_low + z_high) / 2), np.array((x_high - x_low, z_high - z_low)) / 2
     view = np.array([SCREEN_RIGHT * WIDEST_VIEW[0], SCREEN_UP * WIDEST_VIEW[1] / np.sin(_PITCH)])
-    return np.maximum.reduce([
-        np.abs((X - middle[0]) * axis[0] + (Z - middle[1]) * axis[1]) - reach @ np.abs(axis) - np.abs(view @ axis).sum()
-        for axis in ((1, 0), (0, 1), SCREEN_UP, SCREEN_RIGHT)
-    ])
+    return np.maximum.reduce(
+        [
+            np.abs((X - middle[0]) * axis[0] + (Z - middle[1]) * axis[1])
+            - reach @ np.abs(axis)
+            - np.abs(view @ axis).sum()
+            for axis in ((1, 0), (0, 1), SCREEN_UP, SCREEN_RIGHT)
+        ]
+    )
 
 
 def jittered(spacing, seed, jitter=0.38):

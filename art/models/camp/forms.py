@@ -111,7 +111,14 @@ def sheet_of(grid, colours):
 
 def skull(horns=True):
     """A beast's skull two units wide, facing +x, with its teeth on y = 0."""
-    outline = [(0.6, 0.45, 0.8), (0.6, 1.45, 0.85), (0.25, 1.95, 0.5), (-0.5, 1.7, 0.7), (-0.6, 0.5, 0.6), (0.1, 1, 1.05)]
+    outline = [
+        (0.6, 0.45, 0.8),
+        (0.6, 1.45, 0.85),
+        (0.25, 1.95, 0.5),
+        (-0.5, 1.7, 0.7),
+        (-0.6, 0.5, 0.6),
+        (0.1, 1, 1.05),
+    ]
     cranium = hull([(x, y, z * side) for x, y, z in outline for side in (1, -1)], BONE)
     eye = decal([(0.14, 1.05), (0.7, 1.32), (0.68, 0.82), (0.28, 0.76)], INK).move(x=0.63)
     nose = decal([(0, 0.8), (0.15, 0.5), (-0.15, 0.5)], INK).move(x=0.63)

@@ -6,7 +6,7 @@ from .. import layout
 from ..kit import Clip, Model, Node, beam, box, ease, join, lathe, write_model, write_template
 from ..kit.palette import BANNER, BONE, GOLD, INK, IRON, WOOD, WOOD_DARK, shade
 from . import ambience, objects, roads
-from .forms import DARK, PLANK, decal, hanging, pole, rope, skull, stake, tube, tusk
+from .forms import DARK, PLANK, decal, pole, rope, skull, stake, tube, tusk
 from .wall import LINTEL_Y, OPENING, WALL_LINE, lintel_height
 
 DOOR_HEIGHT = 5.8
@@ -41,7 +41,15 @@ def _door():
     clips = [
         swing("Shut", shut, (0.1, 0, ease.linear)),
         # The orc sets off the moment the doors move, so they fly open.
-        swing("DoorOpen", shut, (0.2, SWING, ease.slow_down), (1.2, SWING, ease.linear), (1.7, 0, ease.speed_up), (1.8, 5, ease.slow_down), (1.9, 0, ease.speed_up)),
+        swing(
+            "DoorOpen",
+            shut,
+            (0.2, SWING, ease.slow_down),
+            (1.2, SWING, ease.linear),
+            (1.7, 0, ease.speed_up),
+            (1.8, 5, ease.slow_down),
+            (1.9, 0, ease.speed_up),
+        ),
         swing("DoorOpenStill", shut, (0.3, SWING, ease.overshoot)),
         swing("DoorClose", (0, SWING, ease.linear), (0.5, 0, ease.speed_up)),
     ]
@@ -60,7 +68,10 @@ def _lock():
 def _bones():
     """Hung on the lintel, whose middle is the origin."""
     edges = np.linspace(-OPENING / 2, OPENING / 2, 6)
-    valance = join(decal([(a, 0.45), (b, 0.45), (b, -0.6), ((a + b) / 2, -1.2), (a, -0.6)], BANNER) for a, b in zip(edges, edges[1:]))
+    valance = join(
+        decal([(a, 0.45), (b, 0.45), (b, -0.6), ((a + b) / 2, -1.2), (a, -0.6)], BANNER)
+        for a, b in zip(edges, edges[1:])
+    )
     cloth = valance.move(x=0.9) + box(1.4, 0.2, OPENING, BANNER).move(0.2, 0.45)
     horns = tusk(2.8, 0.5, 50).turn(y=90).turn(x=15).move(0, 0.8, OPENING / 2 + 0.65).paired()
     return cloth + horns + skull(horns=False).place((0.7, 0.1, 0), 0, 0.95)

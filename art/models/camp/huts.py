@@ -6,7 +6,23 @@ from ..kit import beam, blob, join, lathe, sail, taper
 from ..kit.palette import BANNER, BONE, FLAME, FLAME_CORE, GOLD, STONE, STONE_DARK, STRAW, WOOD, WOOD_DARK, shade
 from . import props
 from .forms import (
-    DARK, HIDE, LOG, OCHRE, PLANK, SLATE, TEAL, around, axe, block, decal, log, pole, shield, skull, striped, tusk,
+    DARK,
+    HIDE,
+    LOG,
+    OCHRE,
+    PLANK,
+    SLATE,
+    TEAL,
+    around,
+    axe,
+    block,
+    decal,
+    log,
+    pole,
+    shield,
+    skull,
+    striped,
+    tusk,
 )
 
 TOWER_HEIGHT = 17.5
@@ -15,7 +31,10 @@ TOWER_HEIGHT = 17.5
 def doorway(width, height, colour=DARK):
     """A dark opening with its shoulders cut off, facing +x."""
     half = width / 2
-    return decal([(-half, 0), (half, 0), (half, height * 0.7), (half / 2, height), (-half / 2, height), (-half, height * 0.7)], colour)
+    return decal(
+        [(-half, 0), (half, 0), (half, height * 0.7), (half / 2, height), (-half / 2, height), (-half, height * 0.7)],
+        colour,
+    )
 
 
 def window(width=1.2, height=1.5):
@@ -57,7 +76,9 @@ def yurt(colour=BANNER, stripe=None):
     wall = lathe([(5.5, 0), (5.45, 0.7), (5.2, 3.8)], [WOOD, HIDE], 10, caps=(False, False)).mottled(0.02)
     roof = lathe([(6.4, 3), (6.4, 3.7), (3.2, 5.7), (0.9, 8.4)], colour, 10, caps=(False, False))
     crown = lathe([(1.2, 8), (1, 8.7)], WOOD_DARK, 5) + around(pole((-0.3, 8.4, 0), (0.9, 10.2, 0), 0.26, BONE), 4, 0)
-    porch = taper((2, 3.6), (2, 2.4), 3.7, HIDE).floorless().paint_top(colour).move(x=5.6) + doorway(2.2, 3.1).move(x=6.63)
+    porch = taper((2, 3.6), (2, 2.4), 3.7, HIDE).floorless().paint_top(colour).move(x=5.6) + doorway(2.2, 3.1).move(
+        x=6.63
+    )
     fang = tusk(4.6, 0.42, 50).turn(y=90).move(6.9, 0, 2.2).paired()
     return wall + striped(roof, stripe or shade(colour, 0.88), 10) + crown + porch + fang
 
@@ -75,7 +96,9 @@ def ridge_tent(colour=OCHRE):
         sail([(back, 0, 3.3), (front, 0, 3.3), (front, 4.4, 0), (back, 4.4, 0)], HIDE if index % 2 else colour)
         for index, (back, front) in enumerate(zip(edges, edges[1:]))
     )
-    front = decal([(-3.3, 0), (3.3, 0), (0, 4.4)], HIDE).move(x=3.3) + decal([(-1.3, 0), (1.3, 0), (0, 3.5)], DARK).move(x=3.34)
+    front = decal([(-3.3, 0), (3.3, 0), (0, 4.4)], HIDE).move(x=3.3) + decal(
+        [(-1.3, 0), (1.3, 0), (0, 3.5)], DARK
+    ).move(x=3.34)
     poles = join(pole((x, 0, 3.5), (x, 5.5, -0.7), 0.28) for x in (-3.5, 3.6))
     return (join(panels) + poles).paired() + front + pole((-4, 4.55, 0), (4.2, 4.55, 0), 0.3)
 
@@ -98,7 +121,9 @@ def tavern():
     door = doorway(5, 5.9, WOOD_DARK).move(x=6.56) + doorway(4, 5.3).move(x=6.6)
     windows = join(window().move(5.33, 3, z).turn(y=90) for z in (-4, 0, 4)).paired()
     chimney = masonry(2.2, 12.5, 2.2, STONE_DARK).move(-3.5, 0, 2.5).paint_top(DARK)
-    mug = lathe([(0.8, 0), (0.8, 1.5), (1, 1.6), (0.6, 2.2)], [GOLD, BONE, BONE], 6) + beam((0, 0.3, 1.1), (0, 1.3, 1.1), 0.4, GOLD)
+    mug = lathe([(0.8, 0), (0.8, 1.5), (1, 1.6), (0.6, 2.2)], [GOLD, BONE, BONE], 6) + beam(
+        (0, 0.3, 1.1), (0, 1.3, 1.1), 0.4, GOLD
+    )
     roof = gable_roof(15, 14, 5.5, TEAL).move(y=5.8)
     return walls + timbers + door + windows + chimney + roof + mug.move(7.2, 6.6) + props.barrels().move(8.4, 0, 5.4)
 
@@ -124,7 +149,8 @@ def longhouse(colour=STRAW):
 def stall(colour=TEAL):
     edges = np.linspace(-3, 3, 7)
     awning = join(
-        sail([(2.4, 4.3, a), (-2, 5.6, a), (-2, 5.6, b), (2.4, 4.3, b)], tone) + sail([(2.4, 4.3, a), (2.4, 4.3, b), (2.4, 3.5, (a + b) / 2)], tone)
+        sail([(2.4, 4.3, a), (-2, 5.6, a), (-2, 5.6, b), (2.4, 4.3, b)], tone)
+        + sail([(2.4, 4.3, a), (2.4, 4.3, b), (2.4, 3.5, (a + b) / 2)], tone)
         for a, b, tone in zip(edges, edges[1:], (colour, BONE) * 3)
     )
     posts = (pole((2, 0, 2.8), (2, 4.4, 2.8), 0.3) + pole((-1.8, 0, 2.8), (-1.8, 5.5, 2.8), 0.3)).paired()
@@ -134,7 +160,9 @@ def stall(colour=TEAL):
 
 def mine_mouth(width=7, height=6.5):
     """A timbered tunnel that runs 14 back from x = 0, to be set into a crag."""
-    bore = block(14, height + 0.6, width + 2, shade(STONE, 0.9)).move(x=-7) + doorway(width + 1, height + 0.4).move(x=0.04)
+    bore = block(14, height + 0.6, width + 2, shade(STONE, 0.9)).move(x=-7) + doorway(width + 1, height + 0.4).move(
+        x=0.04
+    )
     post = beam((0.4, 0, width / 2 + 0.4), (0.4, height, width / 2), 1, LOG).paired()
     boulder = blob(2.6, STONE, 4, 10).scale(1, 1.6, 1).move(-1.6, 2.4, width / 2 + 2.6).paired()
     lintel = log(width + 3, 0.7).turn(y=90).move(0.5, height + 0.3)

@@ -48,16 +48,18 @@ def surface(forest, yards):
     trodden = fields.rounded(yards) + 0.4 * noise(7, seed=4)
     floor = np.maximum.reduce([forest, inland, 1 - trodden])
     meadow = np.maximum.reduce([4 * (0.55 - noise(13, seed=5)), inland, 2 - forest, 1.5 - trodden, 1 - roads.paved()])
-    return join([
-        patch(dry, GRASS, 0, 4, 13).mottled(0.012),
-        patch(floor, FOREST_FLOOR, PATCH_Y, 4, 14).mottled(0.018),
-        patch(meadow, MEADOW, PATCH_Y, 3.2),
-        patch(np.maximum(trodden, 2 - beach()), mix(ROAD, GRASS, 0.14), PATCH_Y, 2.6),
-        _sand(),
-        _lake(),
-        roads.surface(),
-        plots.surface(),
-    ])
+    return join(
+        [
+            patch(dry, GRASS, 0, 4, 13).mottled(0.012),
+            patch(floor, FOREST_FLOOR, PATCH_Y, 4, 14).mottled(0.018),
+            patch(meadow, MEADOW, PATCH_Y, 3.2),
+            patch(np.maximum(trodden, 2 - beach()), mix(ROAD, GRASS, 0.14), PATCH_Y, 2.6),
+            _sand(),
+            _lake(),
+            roads.surface(),
+            plots.surface(),
+        ]
+    )
 
 
 def _sand():

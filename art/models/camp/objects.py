@@ -31,7 +31,11 @@ def numbered(name, entries):
 
 
 def tip(icon, position):
-    return {"template": "Camp/Tip", "position": position, "children": {"Bubble/Icon": {"SpriteRenderer": {"sprite": icon}}}}
+    return {
+        "template": "Camp/Tip",
+        "position": position,
+        "children": {"Bubble/Icon": {"SpriteRenderer": {"sprite": icon}}},
+    }
 
 
 def label(icon, position):

@@ -21,8 +21,12 @@ def pier():
     piles = np.linspace(start + 5, end - 0.5, 5)
     posts = join(_pile().move(x, 0, half).paired() for x in piles)
     ropes = join(rope((a, 1.3, half), (b, 1.3, half), 0.55) for a, b in zip(piles[:3], piles[1:]))
-    landing_stage = _deck(end - 7.5, end, 5).move(z=half + 2.5) + join(_pile().move(x, 0, half + 5) for x in (end - 7, end - 0.5))
-    cargo = props.crate().place((end - 5.5, DECK_TOP, half + 3), 15) + props.barrel().move(end - 3.2, DECK_TOP, half + 3.7)
+    landing_stage = _deck(end - 7.5, end, 5).move(z=half + 2.5) + join(
+        _pile().move(x, 0, half + 5) for x in (end - 7, end - 0.5)
+    )
+    cargo = props.crate().place((end - 5.5, DECK_TOP, half + 3), 15) + props.barrel().move(
+        end - 3.2, DECK_TOP, half + 3.7
+    )
     whole = _deck(start, end, layout.PIER_WIDTH) + posts + ropes + landing_stage + cargo
     return whole.move(z=layout.AVENUE_Z) + _bell().move(BELL_POST[0], 0, BELL_POST[1])
 
@@ -45,6 +49,8 @@ def _pile():
 
 
 def _bell():
-    gallows = prism(0.4, 7, WOOD_DARK, 5) + pole((0, 6.3, 0), (0, 6.3, 2.6), 0.4) + pole((0, 4.8, 0), (0, 6.2, 1.3), 0.26)
+    gallows = (
+        prism(0.4, 7, WOOD_DARK, 5) + pole((0, 6.3, 0), (0, 6.3, 2.6), 0.4) + pole((0, 4.8, 0), (0, 6.2, 1.3), 0.26)
+    )
     bell = lathe([(0.85, 4.6), (0.55, 5), (0.45, 5.7), (0, 6.15)], GOLD, 7).move(z=2.1)
     return gallows + bell + skull().place((0, 6.9, 0), -30, 0.6)

@@ -82,14 +82,16 @@ def _pillar(radius, height, random):
 
 
 def peak(radius, height, seed=0):
-    """A mountain with snow on its summit."""
+    """A mountain, green at its foot and with snow on its summit."""
     random = np.random.RandomState(seed)
+    sides = 14
+    ridges = 1 + 0.1 * (-1) ** np.arange(sides) + random.uniform(-0.08, 0.08, sides)
     rings = []
-    for width, level in ((1, 0), (0.62, 0.4), (0.3, 0.72)):
-        points = np.array(circle(radius * width, 9, start=level * 50)) * random.uniform(0.85, 1.15, (9, 1))
-        points[:, 1] = height * level * random.uniform(0.86, 1.14, 9)
+    for width, level in ((1, 0), (0.8, 0.13), (0.6, 0.38), (0.4, 0.62), (0.2, 0.84)):
+        points = np.array(circle(radius * width, sides)) * (ridges + random.uniform(-0.05, 0.05, sides))[:, None]
+        points[:, 1] = height * (level + min(level, 0.06) * random.uniform(-1, 1, sides))
         rings.append(points)
-    bands = [shade(ROCK, 0.92), ROCK, palette.WHITE]
+    bands = [MOSS, mix(ROCK, CLIFF), ROCK, palette.WHITE, palette.WHITE]
     return loft([*rings, [(0, height, 0)]], bands, caps=(False, False)).mottled(0.03, seed)
 
 

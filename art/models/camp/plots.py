@@ -42,7 +42,9 @@ def _signs():
     return {
         "axe": _stroke((0, -0.95), (0, 0.9)) + _mirrored(_shape((0, 0.6), (0.6, 0.9), (0.8, 0.45), (0.6, 0), (0, 0.3))),
         "swamp": ripple.move(z=-0.5) + ripple.move(z=-0.8) + reed + _mirrored(reed.place((0.4, 0, -0.1), 14, 0.75)),
-        "fist": _shape((-0.7, 0.2), (0.7, 0.2), (0.65, -0.3), (0.4, -0.55), (0.4, -0.9), (-0.4, -0.9), (-0.4, -0.55), (-0.9, -0.15))
+        "fist": _shape(
+            (-0.7, 0.2), (0.7, 0.2), (0.65, -0.3), (0.4, -0.55), (0.4, -0.9), (-0.4, -0.9), (-0.4, -0.55), (-0.9, -0.15)
+        )
         + join(_stroke((x, 0.28), (x, 0.65), width=0.29) + _spot(x, 0.65, 0.145) for x in (-0.55, -0.18, 0.19, 0.56)),
         "bow": _stroke(*((x - 0.5, z) for x, _, z in bow))
         + _stroke((-0.25, 0.92), (-0.7, 0), (-0.25, -0.92), width=0.05)
@@ -68,7 +70,9 @@ def area():
 
 def surface():
     signs = _signs()
-    return join(_plot(ground.radius - 1, signs[ground.name]).move(*at(ground.centre)) for ground in layout.GROUNDS.values())
+    return join(
+        _plot(ground.radius - 1, signs[ground.name]).move(*at(ground.centre)) for ground in layout.GROUNDS.values()
+    )
 
 
 def _plot(radius, sign):
@@ -77,7 +81,9 @@ def _plot(radius, sign):
     arcs = ([polar(radius - 1.5, step * index + turn)[::2] for turn in (0, step * 0.6)] for index in range(dashes))
     outline = join(ribbon(arc, 0.6, CHALK, CHALK_Y) for arc in arcs)
     stones = join(
-        cobble(0.5 + 0.15 * (index % 3), index, shade(SOIL, 0.9), CHALK_Y).move(*polar(radius * (0.6 + index % 4 / 16), 47 * index))
+        cobble(0.5 + 0.15 * (index % 3), index, shade(SOIL, 0.9), CHALK_Y).move(
+            *polar(radius * (0.6 + index % 4 / 16), 47 * index)
+        )
         for index in range(15)
     )
     upright = sign.scale(radius * 0.4, 1, radius * 0.5).place((0, CHALK_Y, 0), TO_CAMERA - 90)

@@ -5,8 +5,26 @@ import numpy as np
 from ..kit import Mesh, beam, blob, cone, disc, hull, join, lathe, palette, polar, prism, sail, taper
 from ..kit.palette import BANNER, BONE, GOLD, IRON, STONE, STRAW, WOOD, WOOD_DARK, rgb, shade
 from .forms import (
-    DARK, HIDE, LOG, OCHRE, PLANK, TEAL, around, axe, block, decal, emblem, hanging, log, pole, rope, shield, skull,
-    stake, striped, tusk,
+    DARK,
+    HIDE,
+    LOG,
+    OCHRE,
+    PLANK,
+    TEAL,
+    around,
+    axe,
+    block,
+    decal,
+    emblem,
+    hanging,
+    log,
+    pole,
+    rope,
+    shield,
+    skull,
+    stake,
+    striped,
+    tusk,
 )
 
 BRAZIER_HEIGHT = 2.9
@@ -39,7 +57,9 @@ def barrels():
 
 def log_pile():
     places = [(0.65, z) for z in (-1.4, 0, 1.4)] + [(1.85, z) for z in (-0.7, 0.7)] + [(3.05, 0)]
-    return join(log(5.5, 0.66, shade(LOG, 1 + 0.06 * (i % 3))).move(0.3 * (i % 2), y, z) for i, (y, z) in enumerate(places))
+    return join(
+        log(5.5, 0.66, shade(LOG, 1 + 0.06 * (i % 3))).move(0.3 * (i % 2), y, z) for i, (y, z) in enumerate(places)
+    )
 
 
 def haystack():
@@ -136,7 +156,9 @@ def war_drum():
 
 
 def signpost():
-    board = hull([(x, y, z) for x in (0.15, 0.35) for z, y in ((-1, 0), (1, 0), (1.6, 0.45), (1, 0.9), (-1, 0.9))], PLANK)
+    board = hull(
+        [(x, y, z) for x in (0.15, 0.35) for z, y in ((-1, 0), (1, 0), (1.6, 0.45), (1, 0.9), (-1, 0.9))], PLANK
+    )
     return stake(0.25, 5, WOOD_DARK, 4) + board.move(y=3.4) + board.paint(BANNER).scale(1, 1, -1).place((0, 2.3, 0), 25)
 
 
@@ -187,7 +209,10 @@ def barricade():
 
 
 def anvil():
-    top = hull([(x, y, z) for x in (-0.5, 0.5) for y, z in ((1.9, -0.7), (2.5, -1), (1.9, 0.7), (2.5, 0.8))] + [(0, 2.4, 1.9)], IRON)
+    top = hull(
+        [(x, y, z) for x in (-0.5, 0.5) for y, z in ((1.9, -0.7), (2.5, -1), (1.9, 0.7), (2.5, 0.8))] + [(0, 2.4, 1.9)],
+        IRON,
+    )
     return prism(1, 1.2, WOOD).floorless() + taper((1, 1.4), (0.6, 0.8), 0.7, palette.STONE_DARK).move(y=1.2) + top
 
 

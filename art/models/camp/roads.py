@@ -6,7 +6,7 @@ import numpy as np
 
 from .. import layout
 from ..kit import disc, join, palette, polar, polygon, ribbon, ring
-from ..kit.palette import GRASS, ROAD, mix, shade
+from ..kit.palette import ROAD, mix, shade
 from . import fields
 from .fields import lane, round_area, sample, union
 from .forms import PAVING, TO_CAMERA, at, emblem
@@ -42,8 +42,13 @@ def _streets():
 @functools.cache
 def paved():
     streets = [lane(path, width) for path, width in _streets()]
-    lines = [lane([ground.node, ground.line()[ground.turn], ground.line()[-1]], 3.4) for ground in layout.GROUNDS.values()]
-    entrances = [lane([ground.node, np.add(ground.node, np.subtract(ground.centre, ground.node) / 5)], 5) for ground in layout.GROUNDS.values()]
+    lines = [
+        lane([ground.node, ground.line()[ground.turn], ground.line()[-1]], 3.4) for ground in layout.GROUNDS.values()
+    ]
+    entrances = [
+        lane([ground.node, np.add(ground.node, np.subtract(ground.centre, ground.node) / 5)], 5)
+        for ground in layout.GROUNDS.values()
+    ]
     march = lane([layout.STATION, (layout.END_X, layout.AVENUE_Z)], 20)
     landing = lane([layout.NODES["Gate"].pos, (layout.PIER_X[0], layout.AVENUE_Z)], 7)
     yards = [round_area(layout.PLAZA, PLAZA_RADIUS + 1.5), round_area(layout.AIRSHIP_LANDING, 9)]
@@ -55,7 +60,9 @@ def paved():
 def shortcuts():
     """Orcs cut straight from a spur's junction to the end of the waiting line."""
     return union(
-        lane([layout.NODES[ground.junction].pos, place], 3.5) for ground in layout.GROUNDS.values() for place in ground.line()
+        lane([layout.NODES[ground.junction].pos, place], 3.5)
+        for ground in layout.GROUNDS.values()
+        for place in ground.line()
     )
 
 
@@ -81,7 +88,15 @@ def floor_emblem(size, colour, y):
 def _gravel():
     random = np.random.RandomState(2)
     points = fields.jittered(4.2, seed=2, jitter=0.3)
-    clear = union([round_area(layout.PLAZA, PLAZA_RADIUS + 1), round_area(layout.AIRSHIP_LANDING, 9), *(round_area(place, 2) for place in _places()), lane([layout.STATION, (layout.END_X, layout.AVENUE_Z)], 26), round_area(layout.DRAGON_LANDING, 11)])
+    clear = union(
+        [
+            round_area(layout.PLAZA, PLAZA_RADIUS + 1),
+            round_area(layout.AIRSHIP_LANDING, 9),
+            *(round_area(place, 2) for place in _places()),
+            lane([layout.STATION, (layout.END_X, layout.AVENUE_Z)], 26),
+            round_area(layout.DRAGON_LANDING, 11),
+        ]
+    )
     is_queue = np.abs(points[:, 0] - layout.WALL_X - 9) < 20
     points = points[(sample(paved(), points) < -1) & (sample(clear, points) > 0) & ~is_queue & (points[:, 1] > -156)]
     tones = (shade(ROAD, 1.08), shade(ROAD, 1.08), shade(ROAD, 0.93), mix(ROAD, PAVING, 0.8))
@@ -115,7 +130,11 @@ def _plaza():
         for radius, count in courses
         for index in range(count)
     )
-    medal = disc(4.1, palette.BANNER, 16, DETAIL_Y) + ring(3.6, 4.2, palette.BONE, 16, 0.1) + floor_emblem(5, palette.BONE, 0.1)
+    medal = (
+        disc(4.1, palette.BANNER, 16, DETAIL_Y)
+        + ring(3.6, 4.2, palette.BONE, 16, 0.1)
+        + floor_emblem(5, palette.BONE, 0.1)
+    )
     return (stones + medal).move(*at(layout.PLAZA))
 
 

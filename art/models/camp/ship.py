@@ -3,12 +3,12 @@
 import numpy as np
 
 from .. import layout
-from ..kit import Clip, Mesh, Model, Node, beam, blob, hull, join, palette, ribbon, write_model, write_template
-from ..kit.palette import BANNER, BONE, GOLD, INK, WOOD, WOOD_DARK, shade
+from ..kit import Model, Node, beam, blob, hull, join, palette, ribbon, write_model, write_template
+from ..kit.palette import BANNER, BONE, GOLD, WOOD, WOOD_DARK, shade
 from ..orc_body import Outfit, bandana, orc
 from ..orc_motion import perform, stand
 from . import ambience, objects, props
-from .forms import LOG, PLANK, TEAL, at, block, emblem, pole, rope, sheet_of, shield, tube, tusk, wave
+from .forms import LOG, PLANK, TEAL, at, block, pole, rope, sheet_of, shield, tube, tusk, wave
 from .land import SEA_LEVEL
 from .pier import BELL_POST
 
@@ -32,10 +32,19 @@ def _hull():
     def strake(width, height, length=1.0):
         return np.column_stack([x * length, _sheer_at(x) * height - 0.4 * (height == 0), _beam_at(x) * width])
 
-    lines = [strake(0.68, 0, 0.84), strake(0.87, 0.3, 0.92), strake(0.97, 0.6, 0.97), strake(1, 0.86), strake(1.03, 1), strake(0.88, 1)]
+    lines = [
+        strake(0.68, 0, 0.84),
+        strake(0.87, 0.3, 0.92),
+        strake(0.97, 0.6, 0.97),
+        strake(1, 0.86),
+        strake(1.03, 1),
+        strake(0.88, 1),
+    ]
     inside = strake(0.85, 1) * (1, 0, 1) + (0, DECK_Y, 0)
     side = sheet_of([*lines, inside], [LOG, WOOD, PLANK, BANNER, palette.WOOD_CUT, LOG])
-    deck = sheet_of([[(a, DECK_Y, z * _beam_at(a) * 0.86) for z in (-1, 1)] for a in x * 0.96], [PLANK, shade(PLANK, 0.93)])
+    deck = sheet_of(
+        [[(a, DECK_Y, z * _beam_at(a) * 0.86) for z in (-1, 1)] for a in x * 0.96], [PLANK, shade(PLANK, 0.93)]
+    )
     colours = (GOLD, BONE, TEAL)
     shields = join(
         shield(0.85, colours[index % 3]).place((a, _sheer_at(a) - 0.5, _beam_at(a) + 0.12), -90 + 2.2 * a)
@@ -61,7 +70,9 @@ def _rigging():
     stays = join(rope((0, MAST_HEIGHT - 0.5, 0), end, 0.2, 0.13) for end in ((10.7, 6.5, 0), (-10.9, 6.5, 0)))
     cargo = props.barrel().place((3, DECK_Y, 1.4), 0, 0.8) + props.crate().place((5.3, DECK_Y, -0.4), 20, 0.85)
     benches = join(block(0.9, 0.6, 6, WOOD).move(x, DECK_Y) for x in (-2.8, 0.6))
-    blade = hull([(x, y, z) for x, y in ((-7.6, 1.6), (-8.4, 1.9), (-10.4, 0), (-8.6, -0.4)) for z in (-2.9, -3.2)], PLANK)
+    blade = hull(
+        [(x, y, z) for x, y in ((-7.6, 1.6), (-8.4, 1.9), (-10.4, 0), (-8.6, -0.4)) for z in (-2.9, -3.2)], PLANK
+    )
     rudder = pole((-5.2, 3.9, -1.3), (-8.4, 1.2, -3.1), 0.35) + blade
     return mast + stays + cargo + benches + rudder
 
@@ -69,7 +80,10 @@ def _rigging():
 def _sail():
     """Hangs from its yard at the origin, bellied toward +x."""
     grid = [
-        [(0.5 + 2 * np.sin(drop * 2.5) * (1 - 0.45 * across**2), -8 * drop, across * (5.2 + 0.5 * drop)) for drop in np.linspace(0, 1, 5)]
+        [
+            (0.5 + 2 * np.sin(drop * 2.5) * (1 - 0.45 * across**2), -8 * drop, across * (5.2 + 0.5 * drop))
+            for drop in np.linspace(0, 1, 5)
+        ]
         for across in np.linspace(-1, 1, 8)
     ]
     return sheet_of(grid, [BANNER, BONE]) + beam((0.45, 0.1, -5.9), (0.45, 0.1, 5.9), 0.45, WOOD_DARK, 5)
@@ -90,11 +104,19 @@ def model():
     ]
     clip = perform("Rock", ROCK_TIME, stand, helmsman)
     swell = ROCK_TIME / 2
-    clip.drive("Hull", move=lambda t: (0, 0.12 * wave(t, swell), 0), turn=lambda t: (3 * wave(t, swell, 0.2), 0, 1.3 * wave(t, swell, 0.45)))
-    clip.drive("Sail", turn=lambda t: (0, 4 * wave(t, ROCK_TIME), 0), scale=lambda t: (1 + 0.15 * wave(t, swell / 2), 1, 1))
+    clip.drive(
+        "Hull",
+        move=lambda t: (0, 0.12 * wave(t, swell), 0),
+        turn=lambda t: (3 * wave(t, swell, 0.2), 0, 1.3 * wave(t, swell, 0.45)),
+    )
+    clip.drive(
+        "Sail", turn=lambda t: (0, 4 * wave(t, ROCK_TIME), 0), scale=lambda t: (1 + 0.15 * wave(t, swell / 2), 1, 1)
+    )
     clip.drive("Foam", scale=lambda t: (1.02 + 0.03 * wave(t, swell), 1, 1.06 + 0.08 * wave(t, swell)))
     parts = [Node("Hull", _hull() + _stems() + _rigging(), children=aboard), Node("Foam", _foam())]
-    return Model("Ship", [Node("Ship", at=(0, SEA_LEVEL, 0), turn=(0, 180, 0), children=parts)], [ambience.flutter(clip)])
+    return Model(
+        "Ship", [Node("Ship", at=(0, SEA_LEVEL, 0), turn=(0, 180, 0), children=parts)], [ambience.flutter(clip)]
+    )
 
 
 def _template():
@@ -105,14 +127,19 @@ def _template():
         "position": at(layout.SHIP_ROOT),
         # The berth and the head of the pier, whether or not the ship is in.
         **objects.tappable(from_root(layout.SHIP_LANDED_X, 6, layout.AVENUE_Z - 3), (24, 14, 20)),
-        "ShipObject": {"TransformShip": "Body", "AnimationCurveMoveIn": "OutCubic", "AnimationCurveMoveOut": "InCubic", "ObjectCD": "Timer"},
+        "ShipObject": {
+            "TransformShip": "Body",
+            "AnimationCurveMoveIn": "OutCubic",
+            "AnimationCurveMoveOut": "InCubic",
+            "ObjectCD": "Timer",
+        },
         "children": {
             "Body": objects.animated("Ship", from_root(layout.SHIP_PARKED_X, 0, layout.SHIP_ROOT[1])),
             "Timer": {
                 "template": "Camp/RadialTimer",
                 "position": from_root(*at(BELL_POST, 13)),
-                "scale": 2.6,
-                "children": {"Icon": {"SpriteRenderer": {"sprite": "IconShip", "size": 1.4, "order": 5}}},
+                "scale": 2.4,
+                "children": {"Icon": {"SpriteRenderer": {"sprite": "IconShip", "size": 1.5, "order": 5}}},
             },
         },
     }

@@ -40,14 +40,25 @@ def _lid():
 
 
 def model():
-    coins = join(prism(0.45, 0.14, GOLD).floorless().move(*polar(3.2 + index % 3 * 0.6, 37 * index - 110, 0.05)) for index in range(8))
+    coins = join(
+        prism(0.45, 0.14, GOLD).floorless().move(*polar(3.2 + index % 3 * 0.6, 37 * index - 110, 0.05))
+        for index in range(8)
+    )
     star = decal([polar(0.2 if index % 2 else 0.9, 45 * index)[::2] for index in range(8)], WHITE).unlit().turn(z=30)
     chest = Node("Chest", _chest(), turn=(0, 22, 0), children=[Node("Lid", _lid(), (-DEPTH / 2, HEIGHT, 0))])
     sparks = [Node(f"Spark{index}", star, spot) for index, spot in enumerate(SPARKS)]
 
-    arrive = Clip("Appear", 0.5, then="Hop").key("Treasure", 0, scale=0.05).key("Treasure", 0.5, ease.overshoot, scale=1)
+    arrive = (
+        Clip("Appear", 0.5, then="Hop").key("Treasure", 0, scale=0.05).key("Treasure", 0.5, ease.overshoot, scale=1)
+    )
     hop = Clip("Hop", HOP_TIME, loop=True)
-    bounce = ((0, 0, 1, ease.smooth), (0.2, 0, 0.82, ease.smooth), (0.45, 1.5, 1.1, ease.slow_down), (0.7, 0, 0.88, ease.speed_up), (0.9, 0, 1, ease.smooth))
+    bounce = (
+        (0, 0, 1, ease.smooth),
+        (0.2, 0, 0.82, ease.smooth),
+        (0.45, 1.5, 1.1, ease.slow_down),
+        (0.7, 0, 0.88, ease.speed_up),
+        (0.9, 0, 1, ease.smooth),
+    )
     for time, height, stretch, way in bounce:
         hop.key("Chest", time, way, move=(0, height, 0), scale=(stretch**-0.5, stretch, stretch**-0.5))
     for time, angle in ((0.2, 0), (0.5, 62), (0.8, 42), (1.9, 50), (2.1, 0)):
@@ -55,10 +66,14 @@ def model():
     for index, spark in enumerate(sparks):
         for time, size in ((0.5, 0), (0.75, 1.2), (1.1, 0)):
             hop.key(spark.name, time + 0.35 * index, scale=size)
-    return Model("Treasure", [Node("Treasure", coins, turn=(0, TO_CAMERA, 0), children=[chest, *sparks])], [arrive, hop])
+    return Model(
+        "Treasure", [Node("Treasure", coins, turn=(0, TO_CAMERA, 0), children=[chest, *sparks])], [arrive, hop]
+    )
 
 
 def build():
     write_model(model())
-    template = objects.animated("Treasure", at(layout.TREASURE)) | objects.tappable((0, 3, 0), (9, 7, 9)) | {"Treasure": {}}
+    template = (
+        objects.animated("Treasure", at(layout.TREASURE)) | objects.tappable((0, 3, 0), (9, 7, 9)) | {"Treasure": {}}
+    )
     write_template("Template/Game/Treasure.yaml", template | {"Animator": {"restarts": True}}, __file__)

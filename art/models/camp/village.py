@@ -6,7 +6,7 @@ from .. import layout
 from ..kit import join, palette, polar, ribbon
 from ..kit.palette import BANNER, BONE, shade
 from . import fields, huts, plants, props, roads
-from .forms import OCHRE, TEAL, TO_CAMERA, around, at, pole, tusk
+from .forms import OCHRE, TEAL, TO_CAMERA, at, pole, stake, tusk
 
 TO_ROAD = -90  # Faces +z.
 
@@ -20,6 +20,7 @@ def furnish(site):
     _boar_pen(site, (18, 58))
     _pumpkin_field(site, (-66, 56))
     _dragon_roost(site)
+    _wagon_bays(site)
 
 
 def _dwellings(site):
@@ -28,7 +29,11 @@ def _dwellings(site):
         (huts.yurt(OCHRE, BONE), 8, [((-40, -122), -75), ((-84, 24), -30), ((-8, 60), -20)]),
         (huts.yurt(TEAL), 8, [((-40, -170), -70), ((-150, 22), -10)]),
         (huts.longhouse(), 10, [((-50, 78), 0), ((-30, -190), -90)]),
-        (huts.tepee(), 5.5, [((-70, -139), -30), ((-17, -71), -40), ((-42, 48), -10), ((-148, -88), -30), ((38, 46), -70)]),
+        (
+            huts.tepee(),
+            5.5,
+            [((-70, -139), -30), ((-17, -71), -40), ((-42, 48), -10), ((-148, -88), -30), ((38, 46), -70)],
+        ),
         (huts.tepee(TEAL), 5.5, [((-26, -143), -60), ((-78, -12), -50), ((-164, -84), -20), ((42, -146), -50)]),
         (huts.ridge_tent(), 5.5, [((-79, 8), 0), ((-46, -150), -80), ((63, 34), -10), ((-140, -4), -20)]),
         (huts.ridge_tent(BANNER), 5.5, [((-78, -42), -90), ((42, -104), -90), ((-184, -140), -10), ((-16, 76), -30)]),
@@ -55,10 +60,27 @@ def _workshops(site):
 
 def _clutter(site):
     kinds = (
-        (props.supplies(), [((84, -44), 0), ((37, -38), 20), ((-82, -143), -30), ((-106, -158), 0), ((-4, 18), 40), ((64, 44), 10), ((-156, -158), 50)]),
-        (props.barrels(), [((-24, -62), 0), ((-82, -21), 20), ((-131, -159), 0), ((-79, -135), 40), ((38, -18), 0), ((66, -78), 0)]),
+        (
+            props.supplies(),
+            [
+                ((84, -44), 0),
+                ((37, -38), 20),
+                ((-82, -143), -30),
+                ((-106, -158), 0),
+                ((-4, 18), 40),
+                ((64, 44), 10),
+                ((-156, -158), 50),
+            ],
+        ),
+        (
+            props.barrels(),
+            [((-24, -62), 0), ((-82, -21), 20), ((-131, -159), 0), ((-79, -135), 40), ((38, -18), 0), ((66, -78), 0)],
+        ),
         (props.log_pile(), [((24, -68), -20), ((46, -120), 80), ((-4, -160), 10), ((-58, 32), 0)]),
-        (props.weapon_rack(), [((-22, -55), -20), ((-68, -22), -60), ((-100, -96), -10), ((-80, -158), -80), ((-100, -44), -20)]),
+        (
+            props.weapon_rack(),
+            [((-22, -55), -20), ((-68, -22), -60), ((-100, -96), -10), ((-80, -158), -80), ((-100, -44), -20)],
+        ),
         (props.haystack(), [((-2, 50), 0), ((2, 72), 30), ((-86, 50), 0), ((-179, -160), 0)]),
         (props.cart(), [((-48, 58), -60), ((-22, -102), 20)]),
         (props.stretched_hide(), [((-82, -114), -20), ((-142, -60), -30), ((-22, 20), -50), ((40, -134), -50)]),
@@ -112,6 +134,20 @@ def _pumpkin_field(site, centre):
     pumpkin, leaves = props.pumpkin(), plants.tuft(palette.PINE)
     for index, (x, z) in enumerate((x, z) for z in rows for x in range(-9, 10, 3)):
         site.put(pumpkin if index % 3 else leaves, np.add(centre, (x, z)), index * 50, 0.8 + index % 4 / 10)
+
+
+def _wagon_bays(site):
+    """A paved bay for each vehicle, and a gallows of pennants over the track on which it leaves."""
+    stones = join(
+        roads.cobble(1.3, index).move(x, 0, z)
+        for index, (x, z) in enumerate((x, z) for x in (-5, -2.5, 0, 2.5, 5) for z in np.arange(-12.5, 9, 2.5))
+    )
+    post = stake(0.6, 15, palette.WOOD_DARK).move(x=6.5)
+    gallows = post + post.scale(-1, 1, 1) + props.bunting((-6.5, 13.6, 0), (6.5, 13.6, 0), 0.6)
+    rail = props.fence([(6.5, -4), (6.5, -26)])
+    bay = stones.move(y=0.02) + (gallows + rail + rail.scale(-1, 1, 1)).move(z=-26)
+    for slot in layout.VEHICLES.values():
+        site.put(bay, slot)
 
 
 def _dragon_roost(site):

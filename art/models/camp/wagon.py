@@ -3,7 +3,7 @@
 import numpy as np
 
 from .. import layout
-from ..kit import Clip, Model, Node, beam, box, join, lathe, taper, write_model, write_template
+from ..kit import Clip, Model, Node, beam, box, join, lathe, write_model, write_template
 from ..kit.palette import BANNER, BONE, FLAME, GOLD, IRON, WOOD, WOOD_DARK, shade
 from . import ambience, huts, objects, props
 from .forms import DARK, HIDE, PLANK, SLATE, block, decal, log, pole, sheet_of, shield, skull, tusk, wave
@@ -15,7 +15,9 @@ CHIMNEY = (6.2, 10.4, 0)
 
 
 def _chassis():
-    wheels = props.wheel(2.1, 0.8).move(-2.8, 1.95, HALF_WIDTH + 0.6) + props.wheel(1.7, 0.8).move(5, 1.6, HALF_WIDTH + 0.4)
+    wheels = props.wheel(2.1, 0.8).move(-2.8, 1.95, HALF_WIDTH + 0.6) + props.wheel(1.7, 0.8).move(
+        5, 1.6, HALF_WIDTH + 0.4
+    )
     ramp = join(
         box(0.9, 0.25, 4, shade(PLANK, 1 - 0.08 * (step % 2))).move(x=-0.5 - 0.95 * step) for step in range(4)
     ).turn(z=27)
@@ -24,24 +26,41 @@ def _chassis():
 
 def _body():
     length, middle = FRONT - REAR, (FRONT + REAR) / 2
-    sides = join(block(length, 0.76, 0.4, shade(WOOD, 1.1 - 0.1 * (row % 2))).move(middle, BED_Y + 0.8 * row, HALF_WIDTH) for row in range(3))
+    sides = join(
+        block(length, 0.76, 0.4, shade(WOOD, 1.1 - 0.1 * (row % 2))).move(middle, BED_Y + 0.8 * row, HALF_WIDTH)
+        for row in range(3)
+    )
     uprights = join(block(0.55, 2.8, 0.6, WOOD_DARK).move(x, BED_Y, HALF_WIDTH) for x in (REAR, FRONT))
-    shields = join(shield(0.95, colour).place((x, RAIL_Y - 0.8, HALF_WIDTH + 0.25), -90) for x, colour in ((0.3, GOLD), (2.3, BONE)))
+    shields = join(
+        shield(0.95, colour).place((x, RAIL_Y - 0.8, HALF_WIDTH + 0.25), -90)
+        for x, colour in ((0.3, GOLD), (2.3, BONE))
+    )
     horn = tusk(2.6, 0.4, -50).move(REAR, RAIL_Y + 0.3, HALF_WIDTH)
-    return block(length, 0.3, HALF_WIDTH * 2, PLANK).move(middle, BED_Y - 0.1) + (sides + uprights + shields + horn).paired()
+    return (
+        block(length, 0.3, HALF_WIDTH * 2, PLANK).move(middle, BED_Y - 0.1)
+        + (sides + uprights + shields + horn).paired()
+    )
 
 
 def _canopy():
     hoop = [(RAIL_Y + 3.9 * np.sin(angle), (HALF_WIDTH + 0.15) * np.cos(angle)) for angle in np.linspace(0, np.pi, 7)]
     cloth = sheet_of([[(x, y, z) for y, z in hoop] for x in np.linspace(REAR + 1, FRONT, 6)], [BANNER, HIDE])
-    shadows = decal([(z, y) for y, z in hoop] + [(-HALF_WIDTH, BED_Y), (HALF_WIDTH, BED_Y)], DARK).two_sided().move(x=REAR + 2.4)
+    shadows = (
+        decal([(z, y) for y, z in hoop] + [(-HALF_WIDTH, BED_Y), (HALF_WIDTH, BED_Y)], DARK)
+        .two_sided()
+        .move(x=REAR + 2.4)
+    )
     rim = join(pole((REAR + 1, *a), (REAR + 1, *b), 0.4, BONE) for a, b in zip(hoop, hoop[1:]))
     return cloth + shadows + rim
 
 
 def _engine():
     x, top, _ = CHIMNEY
-    boiler = lathe([(2.4, BED_Y), (2.6, 4), (2.3, 5.8), (0.8, 6.8), (0.7, top - 1.4), (1.25, top)], [SLATE, IRON, GOLD, SLATE, IRON], 8)
+    boiler = lathe(
+        [(2.4, BED_Y), (2.6, 4), (2.3, 5.8), (0.8, 6.8), (0.7, top - 1.4), (1.25, top)],
+        [SLATE, IRON, GOLD, SLATE, IRON],
+        8,
+    )
     grate = huts.doorway(1.5, 1.5, FLAME).unlit().move(2.45, 2.7).turn(y=-90)
     ram = log(4.5, 0.9).move(9.5, 3) + skull().place((11.6, 1.7, 0), 0, 1.6)
     plough = join(beam((7.5, 1.6, z * 0.7), (10.5, 0.6, z), 0.6, BONE, 4, 0) for z in (1.2, 3)).paired()
@@ -60,7 +79,10 @@ def model():
 def _template():
     smoke = objects.animated("CampSmoke", (0, CHIMNEY[1], -CHIMNEY[0]), scale=0.8)
     time = objects.label("Hourglass", (0, 4, 0))
-    time["children"] |= {"Icon": {"active": False}, "Timer": {"template": "Camp/RadialTimer", "position": (-5.4, 0, 0), "rotation": 0, "scale": 1.9}}
+    time["children"] |= {
+        "Icon": {"active": False},
+        "Timer": {"template": "Camp/RadialTimer", "position": (-5.4, 0, 0), "rotation": 0, "scale": 1.7},
+    }
     return {
         **objects.tappable((0, 4, -2), (10, 8, 20)),
         "ExpeditionObject": {

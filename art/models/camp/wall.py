@@ -55,24 +55,37 @@ def _bastion():
     profile = [(3.8, 0), (3.3, 1.4), (3.2, 3.4), (3.1, top - 1.6), (3.7, top - 0.9), (3.7, top)]
     body = lathe(profile, [STONE_DARK, STONE, STONE, STONE_DARK, STONE], 8, caps=(False, True)).mottled(0.05)
     merlons = around(block(0.8, 1, 1.5, shade(STONE, 1.08)), 8, 3, top)
-    return body + merlons + props.brazier().place((0, top - 2.6, 0), 0, 1.3) + props.drape(2.2, 4.2).move(3.5, top - 0.8)
+    return (
+        body + merlons + props.brazier().place((0, top - 2.6, 0), 0, 1.3) + props.drape(2.2, 4.2).move(3.5, top - 0.8)
+    )
 
 
 def _palisade(start, end):
     random = np.random.RandomState(abs(round(start)))
     count = max(1, round((end - start) / STAKE_SPACING))
     stakes = join(
-        stake(0.74, random.uniform(5, 6.1), shade(LOG, random.uniform(0.92, 1.14))).place((0, 0, z), random.uniform(0, 72))
+        stake(0.74, random.uniform(5, 6.1), shade(LOG, random.uniform(0.92, 1.14))).place(
+            (0, 0, z), random.uniform(0, 72)
+        )
         for z in start + (np.arange(count) + 0.5) * (end - start) / count
     )
     rails = join(pole((0.75, y, start), (0.75, y, end), 0.4) for y in (1.3, 3.6))
     colours = (BANNER, palette.BONE, palette.GOLD)
-    shields = join(shield(1, colours[i % 3]).move(0.95, 2.6, z) for i, z in enumerate(np.arange(start + 13, end - 9, 9)))
+    shields = join(
+        shield(1, colours[i % 3]).move(0.95, 2.6, z) for i, z in enumerate(np.arange(start + 13, end - 9, 9))
+    )
     return stakes + rails + shields
 
 
 def _gateway(height, radius):
-    profile = [(radius + 0.35, 0), (radius + 0.2, 1.1), (radius, 1.1), (radius, 4.2), (radius, 4.7), (radius, height + 0.9)]
+    profile = [
+        (radius + 0.35, 0),
+        (radius + 0.2, 1.1),
+        (radius, 1.1),
+        (radius, 4.2),
+        (radius, 4.7),
+        (radius, height + 0.9),
+    ]
     post = lathe(profile, [STONE, STONE, WOOD_DARK, IRON, WOOD_DARK], 6, caps=(False, True))
     post = post.paint(WOOD_CUT, post.centres()[:, 1] > height + 0.8).move(z=OPENING / 2 + radius - 0.05)
     return post.paired() + log(OPENING + 4 * radius + 0.2, 0.55).turn(y=90).move(0.2, height)

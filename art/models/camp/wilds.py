@@ -4,11 +4,11 @@ import numpy as np
 from scipy.spatial import cKDTree
 
 from .. import layout
-from ..kit import join, palette, polar, ring
+from ..kit import disc, join, lathe, palette, polar, ring
 from . import fields, huts, land, plants, props, roads
 from .building_site import WALL_ENDS
 from .fields import noise, sample
-from .forms import TO_CAMERA, around, skull, tube, tusk
+from .forms import TO_CAMERA, skull, tube, tusk
 
 TREE_SPACING = 7.6
 TREE_RADIUS, TREE_HEIGHT = 3.0, 11
@@ -46,10 +46,38 @@ def grow(site):
 
 def _cliffs(site, kinds):
     wall_x = layout.WALL_X - 2
-    pass_ridge = [(-189, -30, 1.7), (-180, -56, 1.3), (-180, -4, 1.2), (-204, -62, 1.9), (-208, -8, 1.6), (-194, 16, 1), (-196, -90, 1.2), (-168, 8, 0.55), (-166, -50, 0.5)]
-    wall_ends = [(wall_x, WALL_ENDS[0] - 8, 1.1), (wall_x + 14, WALL_ENDS[0] - 20, 0.8), (wall_x - 4, WALL_ENDS[0] - 28, 1.4), (wall_x, WALL_ENDS[1] + 7, 0.9), (wall_x + 12, WALL_ENDS[1] + 16, 0.6), (wall_x - 12, WALL_ENDS[1] + 20, 1.1)]
+    pass_ridge = [
+        (-189, -30, 1.7),
+        (-180, -56, 1.3),
+        (-180, -4, 1.2),
+        (-204, -62, 1.9),
+        (-208, -8, 1.6),
+        (-194, 16, 1),
+        (-196, -90, 1.2),
+        (-168, 8, 0.55),
+        (-166, -50, 0.5),
+    ]
+    wall_ends = [
+        (wall_x, WALL_ENDS[0] - 8, 1.1),
+        (wall_x + 14, WALL_ENDS[0] - 20, 0.8),
+        (wall_x - 4, WALL_ENDS[0] - 28, 1.4),
+        (wall_x, WALL_ENDS[1] + 7, 0.9),
+        (wall_x + 12, WALL_ENDS[1] + 16, 0.6),
+        (wall_x - 12, WALL_ENDS[1] + 20, 1.1),
+    ]
     tunnels = [(x, roads.TRACK_END_Z - 16, 1.7) for x, _ in layout.VEHICLES.values()]
-    others = [(6, -198, 1.5), (24, -196, 0.9), (-250, -170, 1.3), (-236, -180, 0.8), (-80, 130, 1.2), (-66, 140, 0.7), (-280, 110, 1.4), (20, 170, 1.2), (-30, -260, 1.4), (-190, 170, 1.3)]
+    others = [
+        (6, -198, 1.5),
+        (24, -196, 0.9),
+        (-250, -170, 1.3),
+        (-236, -180, 0.8),
+        (-80, 130, 1.2),
+        (-66, 140, 0.7),
+        (-280, 110, 1.4),
+        (20, 170, 1.2),
+        (-30, -260, 1.4),
+        (-190, 170, 1.3),
+    ]
     for index, (x, z, scale) in enumerate(pass_ridge + wall_ends + tunnels + others):
         site.put(kinds.crags[index % len(kinds.crags)], (x, z), 53 * index, scale)
         site.claim((x, z), CRAG_RADIUS * scale - 1)
@@ -58,7 +86,9 @@ def _cliffs(site, kinds):
             site.put(kinds.pines[tree % 3], spot, 40 * tree, 0.62 + 0.08 * (tree % 3), CRAG_HEIGHT * scale)
         site.put(kinds.rocks[index % 3], np.add((x, z), polar(CRAG_RADIUS * scale, 85)[::2]), 70 * index, 1.3)
 
-    for index, (x, z, radius) in enumerate(((-252, -52, 34), (-262, -100, 26), (-290, -20, 28), (-320, -150, 36), (-340, 40, 30))):
+    for index, (x, z, radius) in enumerate(
+        ((-252, -52, 34), (-262, -100, 26), (-290, -20, 28), (-320, -150, 36), (-340, 40, 30))
+    ):
         site.erect(plants.peak(radius, radius * 1.25, index), (x, z))
 
     tunnel = huts.mine_mouth(10, 12)
@@ -103,7 +133,12 @@ def _coast(site, kinds):
     palm, starfish, driftwood = plants.palm(), plants.starfish(), plants.fallen_trunk()
     for z in np.arange(*fields.Z_RANGE, 6.5):
         mesh, inland, height = (
-            (palm, 9, 9), (palm, 8, 9), (starfish, 5.5, 0), (kinds.rocks[0], 6, 2), (kinds.rocks[1], 7, 2), (driftwood, 7, 1),
+            (palm, 9, 9),
+            (palm, 8, 9),
+            (starfish, 5.5, 0),
+            (kinds.rocks[0], 6, 2),
+            (kinds.rocks[1], 7, 2),
+            (driftwood, 7, 1),
         )[random.randint(6)]
         point = np.array([(fields.shore_x(z) - inland, z)])
         if abs(z - layout.AVENUE_Z) > 13 and site.has_room(point, 2.5, height)[0]:
@@ -114,8 +149,30 @@ def _coast(site, kinds):
         site.put(foam, point, 0, size, land.SEA_LEVEL + 0.06)
 
     foam = ring(0.5, 2.3, palette.WHITE, 9).unlit()
-    for out, z, size in ((7, -4, 1.3), (11, 0, 0.7), (6, -58, 1), (9, 58, 1.8), (30, 90, 2.4), (36, 85, 1.1), (10, -150, 2), (48, -130, 2.2), (8, 150, 1.6), (70, 30, 1.8), (75, 34, 0.9)):
+    for out, z, size in (
+        (7, -4, 1.3),
+        (11, 0, 0.7),
+        (6, -58, 1),
+        (9, 58, 1.8),
+        (30, 90, 2.4),
+        (36, 85, 1.1),
+        (10, -150, 2),
+        (48, -130, 2.2),
+        (8, 150, 1.6),
+        (70, 30, 1.8),
+        (75, 34, 0.9),
+    ):
         reef((fields.shore_x(z) + out, z), size)
+
+    sandbank = lathe([(9, -0.2), (7.5, 0.45), (4.5, 1), (0, 1)], palette.SAND, 9, caps=(False, False))
+    shoal = (
+        disc(15, palette.SEA, 11, 0.02) + disc(11.5, palette.SEA_SHALLOW, 10, 0.04) + disc(9.3, palette.WHITE, 9, 0.06)
+    )
+    cay = (
+        shoal.unlit() + sandbank + (palm + palm.place((-2, 0, 2), 150, 0.7) + kinds.rocks[2].move(1, 0, -3)).move(y=0.9)
+    )
+    for point, yaw in (((176, 84), 0), ((182, -128), 70), ((168, 4), -50)):
+        site.put(cay, point, yaw, y=land.SEA_LEVEL)
 
     islet = (124, -84)
     site.put(kinds.crags[1], islet, 0, 0.6, land.SEA_LEVEL - 1)
@@ -146,7 +203,9 @@ def _forest(site):
 def _trees(site, kinds, forest):
     random = np.random.RandomState(9)
     points = fields.jittered(TREE_SPACING, seed=9, jitter=0.3)
-    is_wanted = (sample(forest, points) < 0) | (random.uniform(size=len(points)) < np.where(_in_camp(points), 0.5, 0.07))
+    is_wanted = (sample(forest, points) < 0) | (
+        random.uniform(size=len(points)) < np.where(_in_camp(points), 0.5, 0.07)
+    )
     is_wanted &= (sample(fields.in_sight(), points) < 16) & (sample(land.beach(), points) > 4)
     is_tall = site.has_room(points, TREE_RADIUS, TREE_HEIGHT * 1.1)
     is_wanted &= site.has_room(points, TREE_RADIUS * 0.7, TREE_HEIGHT * 0.65)
@@ -168,7 +227,9 @@ def _undergrowth(site, kinds, forest, trees):
 
     def scatter(meshes, spacing, chance, radius, seed):
         points = fields.jittered(spacing, seed)
-        is_open = (sample(forest, points) > -3) & (sample(land.beach(), points) > 2) & (sample(fields.in_sight(), points) < 0)
+        is_open = (
+            (sample(forest, points) > -3) & (sample(land.beach(), points) > 2) & (sample(fields.in_sight(), points) < 0)
+        )
         is_open &= site.has_room(points, radius) & (from_trees.query(points)[0] > radius + 1)
         is_open &= random.uniform(size=len(points)) < chance * np.where(_in_camp(points), 1, 0.5)
         for point in points[is_open]:
