@@ -4,6 +4,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/colliders/BoxCollider.h"
+#include "foundation/GameSystem.h"
+#include "foundation/assets/PoolSystem.h"
+#include "foundation/debug/Debuger.h"
+#include "foundation/sound/AnimationAudio.h"
+#include "foundation/sound/MusicSystem.h"
+#include "foundation/startup/PreLoadSystem.h"
+#include "foundation/startup/SceneLoaderAsync.h"
 #include "engine/model/Model.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/sprites/SpriteRenderer.h"
@@ -48,6 +55,7 @@ ComponentRegistry AllComponentTypes() {
     types.Add<Button, Canvas, Column, Crop, Gradient, Group, Image, Rect, Row, ScrollView, Slider, Text, Toggle>();
 
     // Foundation
+    types.Add<AnimationAudio, Debuger, GameSystem, MusicSystem, PoolSystem, PreLoadSystem, SceneLoaderAsync>();
 
     // Simulation
     types.Add<CameraDrag, GateObject, Orc, RadialTimer, ShipObject, StationObject, TraingBaseObject>();

@@ -20,6 +20,7 @@ class ShipObject;
 class StationObject;
 class TraingBaseObject;
 class TrainingObject;
+class WorldRaycaster;
 
 /// The hub of the game scene: it starts the game's systems in order, answers pause, resume and quit, and is how the
 /// parts of the game reach each other.
@@ -90,6 +91,7 @@ private:
     void Init();
     void NotifyEnd();
     static void EscapeDo();
+    WorldRaycaster& Raycaster() const;
 
     Camera* cameraMain = nullptr;
     SceneObject* objectSea = nullptr;

@@ -42,7 +42,7 @@ public:
 private:
     using Pool = std::deque<SceneObject*>;
 
-    Pool& PoolOf(std::string_view name);
+    Pool& PoolOf(std::string_view name) { return FindOrAdd(pools, name); }
     SceneObject& LendIdle(std::string_view name, SceneObject* parent);
 
     IdMap<Pool> pools;

@@ -17,4 +17,11 @@ struct TextHash {
 template <class T>
 using IdMap = tsl::ordered_map<std::string, T, TextHash, std::equal_to<>>;
 
+/// Like `map[id]`, but copies the id only when it is new.
+template <class T>
+T& FindOrAdd(IdMap<T>& map, std::string_view id) {
+    auto found = map.find(id);
+    return found != map.end() ? found.value() : map[std::string(id)];
+}
+
 } // namespace tuskhold

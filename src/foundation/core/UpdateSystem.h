@@ -34,7 +34,7 @@ public:
 class UpdateSystem : public SingletonMono<UpdateSystem> {
 public:
     void Awake() override;
-    void Start() override;
+    void Update() override { UpdateDo(); }
 
     void AddToList(IUpdateMono& mono);
     void RemoveFormList(IUpdateMono& mono);

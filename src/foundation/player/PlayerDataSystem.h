@@ -17,6 +17,9 @@ public:
     void Init() { Load(); }
     void Load();
 
+    /// Where the files of a record that could not be read were put; empty when all was well.
+    const std::vector<std::string>& KeptFiles() const { return slMaster->KeptFiles(); }
+
     /// The save of a pause or a quit: stamps the version and the time of closing first.
     void SaveData();
     void Save();
@@ -97,7 +100,8 @@ public:
 
 private:
     PlayerData playerData;
-    std::unique_ptr<SLMaster> slMaster;
+    std::unique_ptr<SLMaster> slMaster = SLMaster::GetSLMaster();
+    bool isLoaded = false;
 };
 
 } // namespace tuskhold

@@ -8,6 +8,9 @@ enum class eLanguage { EN, ZH_TW, ZH_CH, JP };
 /// The settings that are kept beside the player's record, and two flags that last for the run.
 class PlayerPrefsSystem {
 public:
+    /// A save writes this one itself, in step with the record.
+    static constexpr const char* LoadBackupDataKey = "IsLoadBackupData";
+
     static bool IsMuteBGM();
     static void SetIsMuteBGM(bool isMute);
     static bool IsMuteSound();

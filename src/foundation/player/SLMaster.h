@@ -14,7 +14,7 @@ public:
 
     virtual ~SLMaster() = default;
 
-    /// The stored record, or a new one.
+    /// The stored record, or a new one when there is none that can be read.
     virtual PlayerData Load() = 0;
 
     /// A failure is logged, and leaves a whole record stored.
@@ -22,6 +22,12 @@ public:
 
     /// Removes the record, and stops all saving for the rest of the run.
     virtual void DeleteSave() = 0;
+
+    /// Where `Load` put a record that it could not read, so that no save overwrites it; empty when all was well.
+    const std::vector<std::string>& KeptFiles() const { return keptFiles; }
+
+protected:
+    std::vector<std::string> keptFiles;
 };
 
 } // namespace tuskhold

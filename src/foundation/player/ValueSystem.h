@@ -57,8 +57,8 @@ public:
     void SetShowMoney(BigAmount amount);
 
     /// Without the count-up the shown money stays behind until someone, such as a flying coin, calls
-    /// `ReadyMoneyTween`.
-    void AddMoney(const BigAmount& addMoney, bool withTween);
+    /// `ReadyMoneyTween`. The amounts are copies, since an observer may change the original, such as a price.
+    void AddMoney(BigAmount addMoney, bool withTween);
     void MinusMoney(BigAmount minusMoney);
 
     /// Count-ups run one after another. When several are waiting, they are added together.

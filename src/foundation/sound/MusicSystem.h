@@ -37,7 +37,7 @@ public:
     void PlaySound(SoundName name);
 
     /// Plays on a source somewhere in the camp, unless sounds are muted.
-    void PlaySound(SoundName name, AudioSource& source);
+    static void PlaySound(SoundName name, AudioSource& source);
 
     void PlaySoundLoop(SoundName name);
     void StopSoundLoop();
@@ -54,6 +54,8 @@ public:
     Signal<bool> MuteEvent;
 
 private:
+    void ResumeBGM();
+    void MuteEffects(bool mute);
     void SetEffectVolume(float volume);
 
     AudioSource* bgm = nullptr;

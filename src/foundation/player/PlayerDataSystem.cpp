@@ -1,0 +1,145 @@
+#include "foundation/player/PlayerDataSystem.h"
+
+#include "engine/device/Device.h"
+#include "foundation/assets/ResourceStation.h"
+#include "foundation/player/PlayerPrefsSystem.h"
+#include "foundation/tables/EconomyTables.h"
+
+namespace tuskhold {
+
+void PlayerDataSystem::Load() {
+    playerData = slMaster->Load();
+    isLoaded = true;
+}
+
+void PlayerDataSystem::SaveData() {
+    SetAppVersion(TheDevice().AppVersion());
+    SetCloseAppTime(Common::Now());
+    Save();
+}
+
+void PlayerDataSystem::Save() {
+    if (isLoaded && !PlayerPrefsSystem::IsDelete()) {
+        slMaster->Save(playerData);
+    }
+}
+
+void PlayerDataSystem::Delete() {
+    Log::Info("Delete All PlayerData");
+    slMaster->DeleteSave();
+}
+
+void PlayerDataSystem::SetGem(int gem) {
+    playerData.Gem = gem;
+    Save();
+}
+
+GateValueState& PlayerDataSystem::GetGateValueState(std::string_view id) {
+    return FindOrAdd(playerData.GateValueStates, id);
+}
+
+TrainingValueState& PlayerDataSystem::GetTrainingValueState(std::string_view id) {
+    IdMap<TrainingValueState>& states = playerData.TrainingValueStates;
+    const std::size_t countBefore = states.size();
+    TrainingValueState& state = FindOrAdd(states, id);
+    if (states.size() != countBefore) {
+        SetTrainingMoneyPer(id);
+    }
+    return state;
+}
+
+void PlayerDataSystem::SetTrainingValueState(std::string_view id, const TrainingValueState& state) {
+    GetTrainingValueState(id) = state;
+    SetTrainingMoneyPer(id);
+}
+
+void PlayerDataSystem::SetTrainingMoneyPer(std::string_view id) {
+    TrainingValueState& state = FindOrAdd(playerData.TrainingValueStates, id);
+    const BigAmount& base = ResourceStation::LoadJson<TrainingTable>().RewardValue(id);
+    state.MoneyPer = (base * ResourceStation::LoadJson<TrainingRewardTable>().RewardValue(state.RewardLevel)).Floor();
+}
+
+BigAmount PlayerDataSystem::GetTrainingMoneyPer() {
+    BigAmount rate;
+    for (const std::string& id : ResourceStation::LoadJson<TrainingTable>().GetListID()) {
+        if (const TrainingValueState& state = GetTrainingValueState(id); state.IsUnlock) {
+            rate += state.MoneyPer;
+        }
+    }
+    return rate;
+}
+
+void PlayerDataSystem::AddFinishWar(std::string_view warID) {
+    if (!IsFinishWar(warID)) {
+        playerData.FinishWar.emplace_back(warID);
+        Save();
+    }
+}
+
+bool PlayerDataSystem::IsFinishWar(std::string_view warID) const {
+    return std::ranges::find(playerData.FinishWar, warID) != playerData.FinishWar.end();
+}
+
+void PlayerDataSystem::SetWarValueState(const WarValueState& state) {
+    playerData.warValueState = state;
+    Save();
+}
+
+void PlayerDataSystem::AddWarValueStateNowCount(int addCount) {
+    playerData.warValueState.NowCount += addCount;
+    Save();
+}
+
+ExpeditionValueState& PlayerDataSystem::GetExpeditionValueState(std::string_view id) {
+    return FindOrAdd(playerData.ExpeditionValueStates, id);
+}
+
+void PlayerDataSystem::SetExpeditionValueState(std::string_view id, const ExpeditionValueState& state) {
+    GetExpeditionValueState(id) = state;
+}
+
+void PlayerDataSystem::UnlockExpedition(std::string_view id) {
+    GetExpeditionValueState(id).IsUnlock = true;
+    Save();
+}
+
+void PlayerDataSystem::SetExpedtionNowCount(std::string_view id, int nowCount) {
+    GetExpeditionValueState(id).NowCount = nowCount;
+    Save();
+}
+
+void PlayerDataSystem::SetExpedtionComeBackTime(std::string_view id, DateTime comeBackTime) {
+    GetExpeditionValueState(id).ComeBackTime = comeBackTime;
+    Save();
+}
+
+void PlayerDataSystem::CheckPlayerAchievement() {}
+
+IdMap<AchievementState>& PlayerDataSystem::AchievementStates() {
+    CheckPlayerAchievement();
+    return playerData.AchievementNowStates;
+}
+
+void PlayerDataSystem::UpgradeEpicUpgradesValueState(eEpicUpgrades type) {
+    ++playerData.EpicUpgradesValueState[type];
+    Save();
+}
+
+void PlayerDataSystem::CheckOfflineWatchAds() {
+    const DateTime limit = Common::Now().AddDays(-1);
+    Log::Info("{}", playerData.OfflineWatchAds.size());
+    std::erase_if(playerData.OfflineWatchAds, [limit](DateTime watched) { return watched < limit; });
+}
+
+int PlayerDataSystem::GetOfflineWatchAds() {
+    CheckOfflineWatchAds();
+    return static_cast<int>(playerData.OfflineWatchAds.size());
+}
+
+void PlayerDataSystem::SetOfflineWatchAds(DateTime dateTime) {
+    if (GetOfflineWatchAds() < MostOfflineWatchAds) {
+        playerData.OfflineWatchAds.push_back(dateTime);
+    }
+}
+
+} // namespace tuskhold
