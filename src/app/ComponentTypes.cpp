@@ -41,6 +41,8 @@
 #include "ui/hud/CanvasMain.h"
 #include "ui/hud/TopCanvases.h"
 #include "ui/popups/PopupWatchAD.h"
+#include "ui/widgets/ListButtons.h"
+#include "ui/widgets/TextFillers.h"
 
 namespace tuskhold {
 
@@ -63,6 +65,7 @@ ComponentRegistry AllComponentTypes() {
     types.Add<TrainingCatapult, TrainingDesert, TrainingGolem, TrainingSwamp>();
 
     // Interface
+    types.Add<Button_Brex, DragScroll_Brex, SdfTextLocalization, TextAppVersion, TextLocalization>();
     types.Add<UIStation, FlyCoin, FlyGem, Particle, ParticleWithText>();
     types.Add<CanvasMain, CanvasTop, CanvasTopLeft, CanvasTopRight, CanvasTopStretch>();
 

@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/camera/Camera.h"
 #include "engine/draw/Renderer.h"
+#include "engine/widgets/Canvases.h"
 
 namespace tuskhold {
 
@@ -26,6 +27,7 @@ const DrawList& DrawSystem::BuildList() {
     list.Start(camera != nullptr ? View(screen, camera->ViewProjection(), camera->Background()) : View(screen));
     scenery.Draw(list);
     drawables.Notify([this](Drawable& drawable) { drawable.Draw(list); });
+    App().Get<Canvases>().Draw(list);
     list.Finish();
     return list;
 }
