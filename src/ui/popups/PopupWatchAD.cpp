@@ -1,5 +1,6 @@
 #include "ui/popups/PopupWatchAD.h"
 
+#include "boosts/AirshipSystem.h"
 #include "boosts/services/AdsSystem.h"
 #include "boosts/services/AnalyticsSystem.h"
 #include "engine/scene/Fields.h"
@@ -7,7 +8,6 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "foundation/assets/AtlasStation.h"
-#include "foundation/player/EpicBonus.h"
 #include "foundation/tables/LocalizationTable.h"
 #include "ui/Feedback.h"
 #include "ui/UIStation.h"
@@ -69,7 +69,7 @@ void PopupWatchAD::SetupUI() {
     }
 
     // Only the airship's texts have a place for this.
-    const int recruits = 30 + EpicBonus::Count(eEpicUpgrades::AirShipCount);
+    const int recruits = Airship::CloneCount();
     banner->SetColor(Common::HexToColor(wording->bannerColor));
     title->SetText(Localized(wording->title));
     content->SetText(Localized(wording->content, recruits));

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "boosts/MoneyBoost.h"
+#include "engine/input/PointerEvent.h"
+#include "engine/scene/Component.h"
+
+namespace tuskhold {
+
+class Animator;
+
+/// The visitor in the camp, who takes taps once the dragon has landed.
+class DragonRider : public Component, public TapHandler {
+public:
+    static constexpr float LandingSeconds = 8;
+
+    void Declare(Fields& fields) override;
+    void OnTap(const PointerEvent& event) override;
+
+    /// Flies in, or flies off.
+    void Show(bool show);
+
+private:
+    Animator* animatorDragonRider = nullptr;
+    TaskHandle flight;
+    bool isShow = false;
+};
+
+class DragonRiderSystem : public MoneyBoost {
+public:
+    DragonRiderSystem() : MoneyBoost(eRewardStyle::DragonRider, eEpicUpgrades::DragonPorfit, 10) {}
+
+private:
+    void ShowInCamp(bool show) override;
+
+    DragonRider* dragonRider = nullptr; ///< Borrowed at the first offer, and kept.
+};
+
+} // namespace tuskhold

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "boosts/MoneyBoost.h"
+#include "engine/input/PointerEvent.h"
+#include "engine/scene/Component.h"
+
+namespace tuskhold {
+
+/// The chest in the camp.
+class Treasure : public Component, public TapHandler {
+public:
+    void OnTap(const PointerEvent& event) override;
+};
+
+class TreasureSystem : public MoneyBoost {
+public:
+    TreasureSystem() : MoneyBoost(eRewardStyle::Treasure, eEpicUpgrades::TreasurePorfit, 0) {}
+
+private:
+    void ShowInCamp(bool show) override;
+
+    SceneObject* treasure = nullptr; ///< Borrowed at the first offer, and kept.
+};
+
+} // namespace tuskhold
