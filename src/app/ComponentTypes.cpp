@@ -1,21 +1,17 @@
 #include "app/ComponentTypes.h"
 
+#include "boosts/AirshipSystem.h"
+#include "boosts/DragonRiderSystem.h"
+#include "boosts/TreasureSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/colliders/BoxCollider.h"
-#include "foundation/GameSystem.h"
-#include "foundation/assets/PoolSystem.h"
-#include "foundation/debug/Debuger.h"
-#include "foundation/sound/AnimationAudio.h"
-#include "foundation/sound/MusicSystem.h"
-#include "foundation/startup/PreLoadSystem.h"
-#include "foundation/startup/SceneLoaderAsync.h"
+#include "engine/input/PointerRelay.h"
+#include "engine/input/WorldRaycaster.h"
 #include "engine/model/Model.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/sprites/SpriteRenderer.h"
-#include "engine/input/PointerRelay.h"
-#include "engine/input/WorldRaycaster.h"
 #include "engine/text/WorldText.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
@@ -24,6 +20,13 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Stack.h"
 #include "engine/widgets/Text.h"
+#include "foundation/GameSystem.h"
+#include "foundation/assets/PoolSystem.h"
+#include "foundation/debug/Debuger.h"
+#include "foundation/sound/AnimationAudio.h"
+#include "foundation/sound/MusicSystem.h"
+#include "foundation/startup/PreLoadSystem.h"
+#include "foundation/startup/SceneLoaderAsync.h"
 #include "simulation/RadialTimer.h"
 #include "simulation/camera/CameraDrag.h"
 #include "simulation/gates/GateObject.h"
@@ -39,6 +42,8 @@
 #include "ui/effects/FlyObject.h"
 #include "ui/effects/Particle.h"
 #include "ui/hud/CanvasMain.h"
+#include "ui/hud/CustomGridLayout.h"
+#include "ui/hud/SideCanvases.h"
 #include "ui/hud/TopCanvases.h"
 #include "ui/popups/PopupWatchAD.h"
 #include "ui/widgets/ListButtons.h"
@@ -70,6 +75,8 @@ ComponentRegistry AllComponentTypes() {
     types.Add<CanvasMain, CanvasTop, CanvasTopLeft, CanvasTopRight, CanvasTopStretch>();
 
     // Boosts
+    types.Add<Airship, DragonRider, Treasure>();
+    types.Add<CanvasLeft, CanvasRight, CustomGridLayout>();
     types.Add<PopupWatchAD>();
 
     // Tutorial

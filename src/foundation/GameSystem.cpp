@@ -1,5 +1,11 @@
 #include "foundation/GameSystem.h"
 
+#include "boosts/AirshipSystem.h"
+#include "boosts/DragonRiderSystem.h"
+#include "boosts/ExpressSystem.h"
+#include "boosts/InstructorSystem.h"
+#include "boosts/TreasureSystem.h"
+#include "boosts/achievements/AchievementManager.h"
 #include "engine/camera/Camera.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
@@ -10,11 +16,28 @@
 #include "foundation/player/ValueSystem.h"
 #include "foundation/sound/MusicSystem.h"
 #include "foundation/startup/PreLoadSystem.h"
+#include "tutorial/TutorialSystem.h"
+#include "ui/DpiSystem.h"
+#include "ui/UIStation.h"
+#include "ui/hud/CanvasMain.h"
 
 namespace tuskhold {
 
+struct GameSystem::Rewards {
+    tuskhold::TreasureSystem treasureSystem;
+    tuskhold::DragonRiderSystem dragonRiderSystem;
+    tuskhold::ExpressSystem expressSystem;
+    tuskhold::InstructorSystem instructorSystem;
+    tuskhold::AirshipSystem airshipSystem;
+};
+
+GameSystem::GameSystem() : rewards(std::make_unique<Rewards>()) {}
+
+GameSystem::~GameSystem() = default;
+
 void GameSystem::Declare(Fields& fields) {
     fields.Required("CameraMain", cameraMain);
+    fields.Required("CanvasMain", canvasMain);
     fields.Required("ObjectSea", objectSea);
 }
 
@@ -27,10 +50,12 @@ Task GameSystem::StartUp() {
     while (!PreLoadSystem::Preloaded()) {
         co_await NextFrame();
     }
+    TutorialSystem::Instance().Initialize(PlayerDataSystem::Instance().GetFeatureTip());
     co_await NextFrame();
 
     co_await NextFrame();
 
+    DpiSystem::Instance().Init();
     co_await NextFrame();
 
     Init();
@@ -44,6 +69,11 @@ Task GameSystem::StartUp() {
 void GameSystem::Init() {
     UpdateSystem::Instance().AddToList(*this);
     ValueSystem::Instance().Init();
+    AchievementManager::Instance().Initialize();
+
+    for (Boost* boost : Boosts()) {
+        boost->Init();
+    }
 
     MusicSystem::Instance().PlayBGM(BGMName::BGM, true);
     isInit = true;
@@ -57,9 +87,16 @@ void GameSystem::UpdateDo() {
     if (TheInput().BackWentDown()) {
         EscapeDo();
     }
+    canvasMain->NotifyChange();
 }
 
-void GameSystem::EscapeDo() {}
+void GameSystem::EscapeDo() {
+    try {
+        UIStation::Instance().EscapeDo();
+    } catch (const std::exception& failure) {
+        Log::Error("The back key failed: {0}", failure.what());
+    }
+}
 
 void GameSystem::OnPause() {
     // Stamping the time of closing before the last absence has been paid would cost the player those earnings.
@@ -88,6 +125,58 @@ void GameSystem::Vibrate() {
     if (!PlayerPrefsSystem::IsCloseVibration()) {
         TheDevice().Vibrate(Length);
     }
+}
+
+Vec3 GameSystem::CoinPos() const {
+    return canvasMain->CoinPosition();
+}
+
+Vec3 GameSystem::GemPos() const {
+    return canvasMain->GemPosition();
+}
+
+void GameSystem::RegisterCanvasMain(eFollowedSubject subject, iFollowObserver& icon) const {
+    canvasMain->Register(subject, icon);
+}
+
+void GameSystem::UnRegisterCanvasMain(eFollowedSubject subject, iFollowObserver& icon) const {
+    canvasMain->UnRegister(subject, icon);
+}
+
+void GameSystem::ChangeAllTopCanvasLayer(bool change) const {
+    canvasMain->ChangeAllTopCanvasLayer(change);
+}
+
+void GameSystem::ShowCanvasMain(bool show) const {
+    canvasMain->ShowCanvasMain(show);
+}
+
+void GameSystem::ShowCanvasTop(bool show) const {
+    canvasMain->ShowCanvasTop(show);
+}
+
+TreasureSystem& GameSystem::TreasureSystem() {
+    return Instance().rewards->treasureSystem;
+}
+
+DragonRiderSystem& GameSystem::DragonRiderSystem() {
+    return Instance().rewards->dragonRiderSystem;
+}
+
+ExpressSystem& GameSystem::ExpressSystem() {
+    return Instance().rewards->expressSystem;
+}
+
+InstructorSystem& GameSystem::InstructorSystem() {
+    return Instance().rewards->instructorSystem;
+}
+
+AirshipSystem& GameSystem::AirshipSystem() {
+    return Instance().rewards->airshipSystem;
+}
+
+std::vector<Boost*> GameSystem::Boosts() {
+    return {&TreasureSystem(), &DragonRiderSystem(), &ExpressSystem(), &InstructorSystem(), &AirshipSystem()};
 }
 
 WorldRaycaster& GameSystem::Raycaster() const {

@@ -9,10 +9,12 @@
 
 namespace tuskhold {
 
+class AirshipSystem;
 class Boost;
 class Camera;
 class CameraDrag;
 class CanvasMain;
+class DragonRiderSystem;
 class ExpressSystem;
 class GateObject;
 class InstructorSystem;
@@ -20,6 +22,7 @@ class ShipObject;
 class StationObject;
 class TraingBaseObject;
 class TrainingObject;
+class TreasureSystem;
 class WorldRaycaster;
 
 /// The hub of the game scene: it starts the game's systems in order, answers pause, resume and quit, and is how the
@@ -68,8 +71,11 @@ public:
     void ShowCanvasTop(bool show) const;
 
     // The boosts.
+    static tuskhold::TreasureSystem& TreasureSystem();
+    static tuskhold::DragonRiderSystem& DragonRiderSystem();
     static tuskhold::ExpressSystem& ExpressSystem();
     static tuskhold::InstructorSystem& InstructorSystem();
+    static tuskhold::AirshipSystem& AirshipSystem();
 
     /// All of them, in the order in which they are started.
     static std::vector<Boost*> Boosts();

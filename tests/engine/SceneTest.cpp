@@ -44,7 +44,8 @@ GameSetup WithProbes(std::map<std::string, std::string> files = {}) {
 
 TEST(Scene, ComponentsWakeAtFirstActivationAndStartInTheNextFrame) {
     Game game(WithProbes());
-    SceneObject& root = Game::Build("children: {A: {Probe: {}, children: {B: {Probe: {}}, C: {active: false, Probe: {}}}}}");
+    SceneObject& root =
+        Game::Build("children: {A: {Probe: {}, children: {B: {Probe: {}}, C: {active: false, Probe: {}}}}}");
     EXPECT_THAT(Noted(), ElementsAre("B wakes", "A wakes"));
 
     root.Find("A/B")->SetActive(false);
@@ -171,7 +172,9 @@ children:
 TEST(Colliders, ATriggerReportsEachEntryOnce) {
     Game game({.scene = ""});
     int entries = 0;
-    Game::Build("BoxCollider: {role: Trigger}").Require<BoxCollider>().triggerEntered.Add([&](BoxCollider&) { ++entries; });
+    Game::Build("BoxCollider: {role: Trigger}").Require<BoxCollider>().triggerEntered.Add([&](BoxCollider&) {
+        ++entries;
+    });
     SceneObject& visitor = Game::Build("{position: [5, 0, 0], BoxCollider: {role: Visitor}}");
     for (const auto& [x, expected] : {std::pair{1.1F, 0}, {0.9F, 1}, {0.0F, 1}, {-3.0F, 1}, {0.0F, 2}}) {
         visitor.SetPosition({x, 0, 0});

@@ -1,6 +1,7 @@
+#include "engine/tasks/Task.h"
+
 #include "engine/core/Error.h"
 #include "engine/core/StateContext.h"
-#include "engine/tasks/Task.h"
 #include "engine/tween/Tween.h"
 #include "harness/Game.h"
 

@@ -1,5 +1,6 @@
 #include "foundation/player/PlayerDataSystem.h"
 
+#include "boosts/achievements/AchievementTable.h"
 #include "engine/device/Device.h"
 #include "foundation/assets/ResourceStation.h"
 #include "foundation/player/PlayerPrefsSystem.h"
@@ -113,7 +114,11 @@ void PlayerDataSystem::SetExpedtionComeBackTime(std::string_view id, DateTime co
     Save();
 }
 
-void PlayerDataSystem::CheckPlayerAchievement() {}
+void PlayerDataSystem::CheckPlayerAchievement() {
+    for (const std::string& id : ResourceStation::LoadJson<AchievementTable>().TopThree()) {
+        playerData.AchievementNowStates.try_emplace(id);
+    }
+}
 
 IdMap<AchievementState>& PlayerDataSystem::AchievementStates() {
     CheckPlayerAchievement();

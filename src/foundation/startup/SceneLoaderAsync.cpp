@@ -1,5 +1,6 @@
 #include "foundation/startup/SceneLoaderAsync.h"
 
+#include "boosts/services/AdsSystem.h"
 #include "engine/device/Device.h"
 #include "engine/device/Services.h"
 #include "engine/scene/Fields.h"
@@ -12,6 +13,7 @@
 #include "foundation/player/PlayerDataSystem.h"
 #include "foundation/startup/PreLoadSystem.h"
 #include "foundation/tables/LocalizationTable.h"
+#include "ui/DpiSystem.h"
 
 namespace tuskhold {
 namespace {
@@ -51,6 +53,7 @@ Task SceneLoaderAsync::StartUp() {
     App().SetTargetFrameRate(TargetFrameRate);
     co_await NextFrame();
 
+    DpiSystem::SetDPI();
     co_await NextFrame();
 
     StartServices();
@@ -76,6 +79,9 @@ void SceneLoaderAsync::StartServices() {
         Log::Info("SocialNetwork.Initialize()");
         social.Initialize();
     }
+
+    Log::Info("AdsSystem.Initialize()");
+    AdsSystem::Instance().Initialize();
 
     Log::Info("PlayerDataSystem.Init()");
     PlayerDataSystem::Instance().Init();
