@@ -1,0 +1,58 @@
+# A thin front to the presets in CMakePresets.json. Each target first installs the packages that it lacks.
+
+JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
+CODE = $(shell find $(wildcard src tests tools bench) -name '*.h' -o -name '*.cpp')
+
+# $(call build,PRESET,TARGETS)
+define build
+@test -f build/$(1)/build.ninja || cmake --preset $(1)
+cmake --build --preset $(1) --parallel $(JOBS) --target $(2)
+endef
+
+.DEFAULT_GOAL := help
+.NOTPARALLEL:
+.PHONY: run build test lint format screenshots assets paths install clean help
+
+run: build ## Play the game; options go in ARGS, as in ARGS="--size 720x1280"
+	build/release/tuskhold $(ARGS)
+
+build: packages-play ## Build the game as build/release/tuskhold
+	$(call build,release,tuskhold)
+
+test: packages-play packages-test ## Run the tests under AddressSanitizer and UBSan; ONLY='Audio*' picks some
+	$(call build,sanitize,tuskhold_tests)
+	GTEST_FILTER='$(or $(ONLY),*)' ctest --preset sanitize --parallel $(JOBS)
+
+lint: packages-play packages-lint ## Check the format and run clang-tidy
+	@clang-format-19 --dry-run --Werror $(CODE)
+	cmake --preset lint --log-level=WARNING
+	@printf '%s\n' $(filter %.cpp,$(CODE)) | xargs -n 1 -P $(JOBS) clang-tidy-19 -p build/lint --quiet \
+		--extra-arg=-fno-caret-diagnostics
+
+format: packages-lint ## Format the code
+	@clang-format-19 -i $(CODE)
+
+screenshots: packages-play ## Write pictures of the game to build/screenshots; ARGS="start -l all -s tablet" picks some
+	$(call build,release,tuskhold_screenshots)
+	build/release/tuskhold_screenshots $(ARGS)
+
+assets: packages-art ## Make assets/ anew from art/; ARGS="fonts" picks subjects
+	/usr/bin/python3 art/build.py $(ARGS)
+
+paths: packages-play ## Work out the orcs' routes anew from the path nodes
+	$(call build,release,tuskhold_paths)
+	build/release/tuskhold_paths assets
+
+install: build ## Install the game below PREFIX (/usr/local)
+	cmake --install build/release --prefix '$(PREFIX)'
+
+clean: ## Remove all that was built
+	rm -rf build
+
+help: ## List these targets
+	@sed -n 's/^\([a-z]*\):.*## /\1|/p' Makefile | while IFS='|' read -r name what; do \
+		printf '  make %-12s %s\n' "$$name" "$$what"; done
+
+packages-%:
+	@tools/install-packages $*

@@ -1,0 +1,185 @@
+#include "engine/core/Error.h"
+#include "harness/TemporaryFolder.h"
+#include "platform/files/DataFolder.h"
+#include "platform/process/ChildProcess.h"
+#include "platform/process/Environment.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <set>
+#include <thread>
+
+namespace tuskhold {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using Words = std::vector<std::string>;
+
+/// Generous, since the sanitizers and a busy machine slow the program down a good deal.
+bool Eventually(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + 120s;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(50ms);
+    }
+    return true;
+}
+
+/// A command with an environment of its own, and what it prints.
+class Process {
+public:
+    /// Leading words of the form NAME=value go into the environment.
+    explicit Process(const Words& words)
+        : child(InCleanEnvironment(words), folder.Path() / "output", folder.Path() / "errors") {}
+
+    ~Process() { Stop(SIGTERM); }
+
+    int Finish() {
+        return Eventually([this] { return HasEnded(); }) ? *child.ExitStatus() : -1;
+    }
+    bool HasEnded() { return child.ExitStatus().has_value(); }
+
+    int Stop(int signal) {
+        child.Send(signal);
+        return Finish();
+    }
+
+    std::string Output() const { return folder.Get("output"); }
+    std::string Errors() const { return folder.Get("errors"); }
+
+private:
+    Words InCleanEnvironment(const Words& words) const {
+        // The graphics drivers keep memory to the end, which the leak check would blame on the program.
+        Words command{"env",
+                      "-i",
+                      "PATH=" + EnvironmentValue("PATH"),
+                      "HOME=" + folder.Path().string(),
+                      "ALSOFT_DRIVERS=none",
+                      "ASAN_OPTIONS=detect_leaks=0"};
+        command.insert(command.end(), words.begin(), words.end());
+        return command;
+    }
+
+    TemporaryFolder folder;
+    ChildProcess child;
+};
+
+/// An X server of its own, whose screen is a file.
+class Desktop {
+public:
+    Desktop() : server({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "600x700x24", "-fbdir", folder.Path()}) {
+        if (!Eventually([this] { return server.Output().ends_with('\n'); })) {
+            throw Error("Xvfb did not start: {}", server.Errors());
+        }
+    }
+
+    std::string Setting() const { return fmt::format("DISPLAY=:{}", std::stoi(server.Output())); }
+
+    std::size_t ColorCount() const {
+        constexpr std::size_t PastTheHeader = 8192;
+        constexpr std::size_t BytesPerPixel = 4;
+        const std::string screen = folder.Get("Xvfb_screen0");
+        std::set<std::string> colors;
+        for (std::size_t at = PastTheHeader; at < screen.size(); at += 13 * BytesPerPixel) {
+            colors.insert(screen.substr(at, BytesPerPixel));
+        }
+        return colors.size();
+    }
+
+    /// Runs one xdotool command on the game's window, and answers what it printed.
+    std::string OnWindow(const Words& action) const {
+        Words command{Setting(), "xdotool", "search", "--sync", "--name", "^Tuskhold$"};
+        command.insert(command.end(), action.begin(), action.end());
+        Process tool(command);
+        tool.Finish();
+        return tool.Output();
+    }
+
+private:
+    TemporaryFolder folder;
+    Process server;
+};
+
+class ProgramTest : public testing::Test {
+protected:
+    /// The language is stored in the same frame in which the record is loaded.
+    bool HasLoaded() const { return !data.Get("prefs/NowLanguage").empty(); }
+
+    const std::string program = ProgramPath().parent_path() / "tuskhold";
+    const TemporaryFolder data;
+    const std::string dataOption = "--data-dir=" + data.Path().string();
+};
+
+TEST_F(ProgramTest, DrawsInAWindowSavesWhenMinimisedAndQuitsCleanly) {
+    constexpr std::size_t ColorsOfAPicture = 200;
+    const Desktop desktop;
+    const Process manager({desktop.Setting(), "openbox", "--startup", "echo ready"});
+    ASSERT_TRUE(Eventually([&] { return manager.Output().find("ready") != std::string::npos; })) << manager.Errors();
+
+    Process game({desktop.Setting(), program, dataOption});
+    const auto eventually = [&game](const std::function<bool()>& condition) {
+        return Eventually([&] { return game.HasEnded() || condition(); }) && !game.HasEnded();
+    };
+    ASSERT_TRUE(eventually([&] { return desktop.ColorCount() > ColorsOfAPicture; })) << game.Errors();
+    EXPECT_THAT(desktop.OnWindow({"getwindowgeometry"}), HasSubstr("367x652")) << "The display is too low for 540x960.";
+
+    // Nothing is saved while the loading screen is up, so the pause is tried until it comes after that.
+    const auto pauseSaves = [&] {
+        const std::string before = data.Get("prefs/GameSave1");
+        desktop.OnWindow({"windowminimize", "--sync"});
+        std::this_thread::sleep_for(500ms);
+        const bool hasSaved = data.Get("prefs/GameSave1") != before;
+        desktop.OnWindow({"windowactivate", "--sync"});
+        std::this_thread::sleep_for(1s);
+        return hasSaved;
+    };
+    ASSERT_TRUE(eventually(pauseSaves)) << game.Errors();
+    ASSERT_TRUE(eventually(pauseSaves)) << "Restoring the window did not resume the game.";
+
+    EXPECT_EQ(game.Stop(SIGTERM), 0) << game.Errors();
+    EXPECT_THAT(data.Get("prefs/GameSave1"), testing::StartsWith(R"({"AppVersion":")" TUSKHOLD_VERSION));
+    EXPECT_EQ(data.Get("prefs/GameSave1"), data.Get("prefs/GameSave2"));
+}
+
+TEST_F(ProgramTest, RunsWithoutScreenOrSoundInALanguageWhoseLocaleIsNotInstalled) {
+    Process game({"SDL_VIDEODRIVER=offscreen", "LANG=zh_CN.UTF-8", "TUSKHOLD_AD_KEY=5ec2e7ed", program, dataOption});
+    ASSERT_TRUE(Eventually([&] { return game.HasEnded() || HasLoaded(); }));
+    EXPECT_EQ(game.Stop(SIGINT), 0);
+    EXPECT_EQ(data.Get("prefs/NowLanguage"), "ZH_CH");
+    EXPECT_THAT(game.Errors(), testing::MatchesRegex("[^\n]*no sound device[^\n]*\n"));
+    EXPECT_THAT(game.Output(), Not(HasSubstr("5ec2e7ed")));
+}
+
+TEST_F(ProgramTest, RefusesBadInputWithOneLine) {
+    data.Put("file", "");
+    const DataFolder taken(data.Path() / "taken");
+    const std::vector<std::pair<Words, std::string>> cases{
+        {{program, "--fullscreen"}, "--fullscreen"},
+        {{program, "--size", "540x"}, "--size"},
+        {{program, "--size", "0x960"}, "--size"},
+        {{program, dataOption}, "cannot open a display"},
+        {{"SDL_VIDEODRIVER=dummy", program, dataOption}, "OpenGL ES 3"},
+        {{program, dataOption + "/file/below"}, "cannot write to the data folder"},
+        {{program, dataOption + "/taken"}, "already running"},
+    };
+    for (const auto& [command, complaint] : cases) {
+        Process game(command);
+        EXPECT_EQ(game.Finish(), 1) << complaint;
+        EXPECT_THAT(game.Errors(), testing::MatchesRegex("tuskhold: [^\n]*" + complaint + "[^\n]*\n"));
+    }
+}
+
+TEST_F(ProgramTest, AnswersHelpAndVersionWithoutADisplay) {
+    for (const auto& [option, answer] : {std::pair("--help", "--data-dir DIR"), {"--version", TUSKHOLD_VERSION}}) {
+        Process game({program, option});
+        EXPECT_EQ(game.Finish(), 0);
+        EXPECT_THAT(game.Output(), HasSubstr(answer));
+    }
+}
+
+} // namespace
+} // namespace tuskhold
