@@ -40,9 +40,9 @@ screenshots: packages-play ## Write pictures of the game to build/screenshots; A
 assets: packages-art ## Make assets/ anew from art/; ARGS="fonts" picks subjects
 	/usr/bin/python3 art/build.py $(ARGS)
 
-paths: packages-play ## Work out the orcs' routes anew from the path nodes
+paths: packages-play ## Work out the orcs' routes anew from the path nodes, and draw them in build/paths.svg
 	$(call build,release,tuskhold_paths)
-	build/release/tuskhold_paths assets
+	build/release/tuskhold_paths assets build/paths.svg
 
 install: build ## Install the game below PREFIX (/usr/local)
 	cmake --install build/release --prefix '$(PREFIX)'
