@@ -14,7 +14,7 @@ from .orc_body import HIP_HEIGHT
 WALK_SPEED = 6
 WALK_CYCLE = 0.5
 STAND_CYCLE = 3.6
-LIMB_FIELDS = ("", "_out", "_reach", "_grip", "_cant", "_leg", "_knee")
+LIMB_FIELDS = ("", "_out", "_reach", "_grip", "_leg", "_knee")
 
 
 class Stance(NamedTuple):
@@ -34,12 +34,10 @@ class Stance(NamedTuple):
     left_out: float = 12
     left_reach: float = 0  # How far the arm is thrust out of its shoulder.
     left_grip: float = 0  # How far what the hand holds is tipped up.
-    left_cant: float = 0  # How far it is rolled about its own length.
     right: float = 6
     right_out: float = 12
     right_reach: float = 0
     right_grip: float = 0
-    right_cant: float = 0
     left_leg: float = 0
     left_knee: float = 0  # How far the foot is drawn up.
     right_leg: float = 0
@@ -123,28 +121,32 @@ def _channels(stance, root):
     """A stance as the value of each (node, channel)."""
     # Legs astride are shorter, so the hips sink with the more upright one.
     settle = HIP_HEIGHT * (1 - math.cos(math.radians(min(abs(stance.left_leg), abs(stance.right_leg), 30)))) / 2
+    body = _turn("yzx", stance.twist, -stance.lean, stance.roll)
     channels = {
         (root, "move"): (stance.forward, stance.lift - settle, 0),
         (root, "turn"): (0, stance.spin, -stance.tip),
         ("Body", "move"): (0, -stance.crouch, 0),
-        ("Body", "turn"): _euler("yzx", stance.twist, -stance.lean, stance.roll),
+        ("Body", "turn"): _euler(body),
         ("Head", "turn"): (0, stance.look, -stance.nod),
     }
     for name, side in (("Left", 1), ("Right", -1)):
-        swing, out, reach, grip, cant, leg, knee = (getattr(stance, name.lower() + field) for field in LIMB_FIELDS)
-        along = np.array((math.sin(math.radians(swing)), -math.cos(math.radians(swing)), 0))
-        channels[name + "Arm", "turn"] = _euler("xzy", -side * out, swing, 0)
-        channels[name + "Arm", "move"] = along * reach
-        # The wrist undoes the arm's spread, so a tool always swings in the plane in which the orc faces.
-        channels[name + "Tool", "turn"] = _euler("xzx", cant, grip, side * out)
-        channels[name + "Leg", "turn"] = _euler("xzy", -side * stance.astride, leg, 0)
+        swing, out, reach, grip, leg, knee = (getattr(stance, name.lower() + field) for field in LIMB_FIELDS)
+        arm = _turn("xz", -side * out, swing)
+        channels[name + "Arm", "turn"] = _euler(arm)
+        channels[name + "Arm", "move"] = (reach * math.sin(math.radians(swing)), -reach * math.cos(math.radians(swing)), 0)
+        # The wrist undoes twist and spread, so a tool always swings in the plane in which the orc faces.
+        channels[name + "Tool", "turn"] = _euler((body * arm).inv() * _turn("z", swing + grip - stance.lean))
+        channels[name + "Leg", "turn"] = _euler(_turn("xz", -side * stance.astride, leg))
         channels[name + "Leg", "move"] = (0, knee, 0)
     return channels
 
 
-def _euler(order, *angles):
-    """Turns applied in another order, as the game's euler angles."""
-    x, y, z, w = Rotation.from_euler(order, angles, degrees=True).as_quat()
+def _turn(order, *angles):
+    return Rotation.from_euler(order, np.squeeze(angles), degrees=True)
+
+
+def _euler(turn):
+    x, y, z, w = turn.as_quat()
     pitch = math.asin(min(max(2 * (w * x - y * z), -1), 1))
     yaw = math.atan2(2 * (x * z + w * y), 1 - 2 * (x * x + y * y))
     roll = math.atan2(2 * (x * y + w * z), 1 - 2 * (x * x + z * z))
