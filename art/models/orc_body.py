@@ -64,7 +64,7 @@ class Outfit:
     skin: tuple = palette.SKIN
 
 
-CAMP_RED = Outfit(collar=palette.BANNER, pauldron=palette.IRON)
+CAMP_RED = Outfit(shirt=shade(palette.BANNER, 0.94), collar=palette.BANNER, pauldron=palette.IRON)
 
 
 def orc(outfit=CAMP_RED, right_hand=None, left_hand=None):

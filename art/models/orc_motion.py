@@ -8,7 +8,7 @@ from typing import NamedTuple
 import numpy as np
 from scipy.spatial.transform import Rotation
 
-from .kit import Clip, ease
+from .kit import Clip, Model, ease
 from .orc_body import HIP_HEIGHT
 
 WALK_SPEED = 6
@@ -82,6 +82,12 @@ def perform(name, duration, motion, rig, loop=True, then=None):
         if part in parts and not np.allclose([sample[part, channel] for sample in samples], rest):
             clip.drive(part, **{channel: lambda time, key=(part, channel): channels_at(time)[key]})
     return clip
+
+
+def trace(rig, motion, duration, part, point):
+    """Where a point on one of the rig's parts is at a time in a motion, for what an orc holds and lets go."""
+    model = Model("Trace", [rig], [perform("Trace", duration, motion, rig)])
+    return functools.cache(lambda time: (model.matrices("Trace", time)[part] @ (*point, 1))[:3])
 
 
 def wave(time, period, phase=0.0):

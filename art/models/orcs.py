@@ -1,5 +1,7 @@
 """The orcs of the road: the walker in camp red, six recruits in their own clothes, and the graduate's cheer."""
 
+from dataclasses import replace
+
 from .kit import Model, beam, ease, hull, palette, write_model, write_template
 from .kit.palette import rgb
 from .orc_body import CAMP_RED, Outfit, bandana, feather, horned_helmet, mohawk, orc, pointed_hat, topknot
@@ -12,12 +14,12 @@ OCHRE = rgb(0xF0A226)
 SOOT = rgb(0x3D3A4D)
 
 RECRUITS = [
-    Outfit(palette.BLUE, horned_helmet(), collar=palette.BLUE),
-    Outfit(OCHRE, mohawk(rgb(0xFF7A33)), collar=palette.LEATHER, pauldron=OCHRE, skin=rgb(0x63B23E)),
+    Outfit(palette.BLUE, horned_helmet(), shirt=palette.BLUE),
+    Outfit(OCHRE, mohawk(rgb(0xFF7A33)), pauldron=OCHRE, skin=rgb(0x63B23E)),
     Outfit(palette.PURPLE, topknot(palette.BONE, palette.PURPLE), shirt=palette.PURPLE, sash=palette.GOLD),
-    Outfit(palette.BONE, pointed_hat(palette.STRAW, palette.STRAW, 0.5), collar=palette.BONE, skin=rgb(0x6FAE3A)),
+    Outfit(palette.BONE, pointed_hat(palette.STRAW, palette.STRAW, 0.5), shirt=palette.BONE, skin=rgb(0x6FAE3A)),
     Outfit(SOOT, bandana(SOOT), shirt=palette.PARCHMENT, sash=SOOT, skin=rgb(0x429A3F)),
-    Outfit(TEAL, bandana(TEAL) + feather(palette.WHITE), collar=TEAL, pauldron=palette.WOOD, skin=rgb(0x5BAA35)),
+    Outfit(TEAL, bandana(TEAL) + feather(palette.WHITE), shirt=TEAL, pauldron=palette.WOOD, skin=rgb(0x5BAA35)),
 ]
 
 
@@ -52,7 +54,7 @@ def graduate():
         (2.35, salute.but(spin=360), ease.overshoot),
         (CHEER_TIME, rest.but(spin=360)),
     )
-    rig = orc(Outfit(headgear=horned_helmet(palette.GOLD), collar=palette.BANNER), right_hand=sword())
+    rig = orc(replace(CAMP_RED, headgear=horned_helmet(palette.GOLD), pauldron=None), right_hand=sword())
     return Model("orc_raise", [rig], [perform("raise", CHEER_TIME, motion, rig, loop=False)])
 
 

@@ -12,12 +12,13 @@ from .site import DETAIL, MARK, Site, patch
 REACH = 3.0
 STUMP_HEIGHT = 0.95
 GAP = 21
+SHED_BEARING = 208
 SAWDUST = rgb(0xE8C488)
 
 # Each stump's x and z, and the bearing of the orc who faces it. None stands in the way to another.
 STUMPS = [
-    (-2.0, -3.1, -45), (2.3, 5.8, 77), (3.0, -9.0, -45), (-1.9, 7.1, 37), (-3.2, -8.5, -45),
-    (-10.5, 4.3, 79), (9.5, -7.8, -21), (3.9, 11.6, 130), (-0.6, 12.3, 22),
+    (1.8, -2.9, 58), (-5.9, 3.4, 115), (0.7, 11.2, 22), (-5.0, -6.8, 98), (3.8, -8.8, 81),
+    (-6.8, 10.4, 40), (8.1, 9.3, 10), (-10.7, 1.5, 86), (-0.4, 3.8, 150),
 ]
 
 READY = Stance(lean=4, right=40, right_out=-5, right_grip=5, left=20).legs(10)
@@ -55,7 +56,7 @@ def leaping_chop():
     """So hard that the axe sticks, and has to be tugged out."""
     tugging = STRUCK.but(lean=6, forward=0.1, nod=-22, right_grip=-42).arms(58, out=-42, reach=0.55)
     freed = WOUND_UP.but(forward=-0.7, tip=-12, left_leg=45, left_out=55)
-    keys = [(0, READY), (0.4, READY.but(crouch=0.35, lean=20, right=0)), (0.85, WOUND_UP.but(lift=2), ease.slow_down)]
+    keys = [(0, READY), (0.4, READY.but(crouch=0.35, lean=20, right=20, right_grip=25)), (0.85, WOUND_UP.but(lift=2), ease.slow_down)]
     keys += [(1.15, STRUCK, ease.speed_up), (1.5, STRUCK), (1.75, tugging), (1.95, STRUCK), (2.2, tugging)]
     return [*keys, (2.45, freed, ease.slow_down), (3.1, READY), (3.4, READY)], [1.15]
 
@@ -90,15 +91,16 @@ def stump():
 
 
 def woodshed():
-    posts = join(pole((x, 0, 3.7), (x, height, 3.7), 0.5) for x, height in ((1.7, 5.7), (-1.7, 4.5))).paired()
+    posts = join(pole((x, 0, 3.7), (x, height, 3.7), 0.5) for x, height in ((1.7, 5.6), (-1.7, 4.4))).paired()
     colours = (palette.BANNER, shade(palette.BANNER, 0.88))
-    boards = (block(4.8, 0.25 + 0.08 * (i % 2), 1.25, colours[i % 2]).move(z=1.25 * (i - 3)) for i in range(7))
+    boards = (block(5, 0.25 + 0.08 * (i % 2), 1.25, colours[i % 2]).move(z=1.25 * (i - 3)) for i in range(7))
     billets = (
         log(2.8, 0.52, shade(LOG, 1 + 0.07 * (i % 3)), 5).move(0.2 * (i % 2), 0.5 + 0.95 * row, 1.1 * (i - 2.5 + row / 2))
         for row in range(4)
         for i in range(6 - row)
     )
-    return posts + join(boards).turn(z=19).move(y=5.05) + join(billets)
+    sign = axe(3.4).move(y=-1.4).turn(x=35).paired().move(2.6, 5.9)
+    return posts + join(boards).turn(z=19).move(y=5) + join(billets) + sign
 
 
 def sawhorse():
@@ -107,26 +109,30 @@ def sawhorse():
     return cross + log(5, 0.62).turn(y=90).move(y=2.05) + saw.move(z=0.4)
 
 
-def trophy():
-    """A giant's axe, sunk in a giant stump."""
-    return plants.stump().scale(1.6) + axe(7).move(y=-6).turn(x=118).move(y=3.2).turn(y=20)
+def timber_stack():
+    places = ((0.6, -0.65), (0.6, 0.65), (1.7, 0))
+    return join(log(5, 0.62, shade(LOG, 1 + 0.07 * i)).move(0.3 * (i % 2), y, z) for i, (y, z) in enumerate(places))
+
+
+def stockade(site):
+    """Tall at the back, low where it would hide the work, and broken by the woodshed."""
+    for index, bearing in enumerate(site.rim(62, GAP + 5)):
+        if abs(bearing - SHED_BEARING) > 14:
+            height = 2 + 1.1 * (130 < bearing < 310) + 0.3 * (index * 7 % 3)
+            site.put(stake(0.62, height, shade(LOG, 0.94 + 0.08 * (index * 5 % 3))), 15.6, bearing)
+    site.put(woodshed(), 15, SHED_BEARING)
 
 
 def design():
-    site = Site("T1", "TrainingAxe", palette.BANNER, __name__)
+    site = Site("T1", "TrainingAxe", palette.BANNER, __file__)
     site.pave(rgb(0xD29E64), rgb(0xB57F4C))
     site.gateway(GAP)
-    for index, bearing in enumerate(site.rim(62, GAP + 5)):
-        is_far_side = 130 < bearing < 310
-        post = stake(0.62, 2 + 1.1 * is_far_side + 0.3 * (index * 7 % 3), shade(LOG, 0.94 + 0.08 * (index * 5 % 3)))
-        site.put(post, 15.6, bearing)
-
-    site.put(woodshed(), 12.3, 212)
-    site.put(props.log_pile(), 12.8, 132, facing=42, scale=0.9)
-    site.put(trophy(), 12.8, 180, facing=40)
-    site.put(sawhorse(), 12.6, 48, scale=0.85)
-    site.put(props.barrel(), 13.6, 243)
-    site.put(props.weapon_rack(), 14, 272, scale=0.8)
+    stockade(site)
+    site.put(props.weapon_rack(), 14.2, 168, scale=0.8)
+    site.put(props.barrel(), 13.9, 186, scale=0.9)
+    site.put(timber_stack(), 13.6, 270, facing=0)
+    site.put(sawhorse(), 13, 308, scale=0.8)
+    site.put(plants.toadstools(), 14, 102, scale=0.8)
     chip = polygon([(0, 0), (0.7, 0.1), (0.6, 0.35), (0.05, 0.25)], WOOD_CUT, DETAIL)
     site.scatter(lambda _: chip, 46, outer=14, seed=3)
 

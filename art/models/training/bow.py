@@ -2,9 +2,9 @@
 
 from ..camp import plants, props
 from ..camp.forms import PLANK, block, pole
-from ..kit import Mesh, Model, Node, beam, disc, ease, join, lathe, palette, polar, ribbon, sail
+from ..kit import Model, Node, beam, ease, join, lathe, palette, polar, ribbon, sail
 from ..kit.palette import BANNER, BLUE, BONE, GOLD, STRAW, WOOD, WOOD_DARK, rgb, shade
-from ..orc_body import Outfit, feather, orc, pointed_hat
+from ..orc_body import Outfit, feather, orc, topknot
 from ..orc_motion import Stance, keyed, perform
 from .effects import flash, missile, star, visible
 from .site import DETAIL, MARK, Site, ahead
@@ -15,7 +15,8 @@ LANE_WIDTH = 2.95
 LANES = (0, 2, -2, 1, -1, 3, -3, 4, -4)
 BULLSEYE_HEIGHT = 2.2
 GAP = 24
-TURF = rgb(0x7CBF55)
+TURF = rgb(0x86C256)
+STUBBLE = rgb(0xE3D58A)
 
 SHOT_TIME = 3.2
 NOCKED, DRAWN, LOOSED, HIT = 0.7, 1.35, 1.8, 2.2
@@ -59,14 +60,12 @@ def archery_motion():
 
 
 def archer():
-    outfit = Outfit(headgear=pointed_hat(BANNER, shade(BANNER, 0.85), 0.7) + feather(GOLD).move(z=0.2), collar=BANNER)
+    outfit = Outfit(headgear=topknot(band=GOLD) + feather(palette.WHITE), shirt=BANNER)
     rig = orc(outfit, left_hand=bow())
     hand = next(node for node in rig.walk() if node.name == "LeftTool")
     hand.children += [Node("String", bowstring(), (-BRACE, 0, 0)), Node("Nocked", arrow(), (2.3 - BRACE, 0.1, -0.14))]
 
-    # With the chest turned aside, the wrist turns the bow back to the target.
-    motion = archery_motion()
-    clip = perform("archery", SHOT_TIME, motion, rig).sound(LOOSED, "ArrowShot")
+    clip = perform("archery", SHOT_TIME, archery_motion(), rig).sound(LOOSED, "ArrowShot")
     model = Model("orc_archery", [rig, Node("Arrow", arrow()), Node("Spark", star(1), (RANGE - 0.5, BULLSEYE_HEIGHT, 0))], [clip])
     slack = (0.02, 1, 1)
     clip.key("String", 0, scale=slack).key("String", NOCKED, scale=slack).key("String", DRAWN, scale=1)
@@ -99,9 +98,15 @@ def arrow_barrel():
     return props.barrel().scale(0.8) + join(quills)
 
 
+def lane_marks(turf):
+    """A strip of grass along +x, from the line at an archer's toes to beyond his target."""
+    grass = ribbon([(1.2, 0), (RANGE + 1.5, 0)], LANE_WIDTH, turf, MARK)
+    return grass + join(ribbon([(x, 0), (x + 0.3, 0)], LANE_WIDTH, palette.WHITE, DETAIL) for x in (1.2, RANGE - 1.5))
+
+
 def design():
-    site = Site("T4", "TrainingBow", GOLD, __name__)
-    site.pave(TURF, rgb(0x62A548), patches=0)
+    site = Site("T4", "TrainingBow", GOLD, __file__)
+    site.pave(STUBBLE, rgb(0xBDB566))
     site.gateway(GAP)
     posts = [polar(15.9, bearing)[::2] for bearing in site.rim(23, GAP + 3)]
     site.add(props.fence(posts[:8]), props.fence(posts[-8:]))
@@ -112,17 +117,15 @@ def design():
     masts = [polar(17, bearing, 6.4) for bearing in (128, 163, 197, 232)]
     site.add(*(pole((x, 0, z), (x, y + 0.4, z), 0.3, PLANK) for x, y, z in masts))
     site.add(*(props.bunting(start, end, colours=(BANNER, BONE, BLUE, GOLD)) for start, end in zip(masts, masts[1:])))
-    for bearing in (84, 278):
+    for bearing in (42, 312):
         site.put(arrow_barrel(), 14.3, bearing)
-    site.put(plants.bush(seed=3, berries=BANNER), 17, 118)
-    site.add(Mesh() + ribbon([(16.5, 0), (12, 0), (7.5, 0)], (5.5, 11, 21), palette.ROAD, MARK - 0.004))
+    site.scatter(lambda _: plants.flowers(palette.WHITE).move(y=0.005), 4, inner=13.5, outer=14, seed=1, gap=30)
 
     prop, model = target(), site.borrows(archer())
     for index, lane in enumerate(LANES):
         spot = ahead(polar(-LANE_WIDTH * lane, BEARING + 90), BEARING, -1.6 - 0.29 * lane**2)
         butt = ahead(spot, BEARING, RANGE)
-        site.add(ribbon([spot[::2], butt[::2]], LANE_WIDTH - 0.5, shade(TURF, 1.13), MARK))
-        site.add(disc(1.25, palette.SAND, 10, DETAIL).move(*spot), disc(1.25, palette.SAND, 10, DETAIL).move(*butt))
+        site.add(lane_marks(shade(TURF, 1 + 0.1 * (lane % 2))).place(spot, -BEARING))
         site.station(prop, butt, BEARING, RANGE)
         site.show(model.mesh("archery", (1.6, 2.05, 2.5, 1.5)[index % 4]), spot, BEARING)
     return site

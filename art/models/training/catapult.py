@@ -5,11 +5,12 @@ import numpy as np
 from ..camp import plants, props
 from ..camp.forms import PLANK, block, decal, log, pole, skull, stake
 from ..kit import Clip, Model, Node, beam, blob, cone, ease, heading, join, lathe, palette, polar, ribbon
-from ..kit.palette import BANNER, BLUE, IRON, ROPE, STONE, WOOD, WOOD_DARK, rgb, shade
+from ..kit.palette import BANNER, BLUE, ROPE, STONE, WOOD, WOOD_DARK, rgb, shade
 from ..orc_body import Outfit, bandana, orc
-from ..orc_motion import STAND_CYCLE, Stance, keyed, perform, stand
+from ..orc_motion import STAND_CYCLE, Stance, keyed, perform, stand, trace
 from ..orcs import actor
 from .effects import flash, flight, puffs, star, visible
+from .fist import dummy
 from .site import DETAIL, MARK, Site, patch
 
 GAP = 19
@@ -36,7 +37,7 @@ PULL_TIME = 1.5
 THROW_TIME = 6
 RELEASE, HIT = 0.38, 1.55  # Within the throw. The game holds its first frame, so it starts with a pause.
 
-CREW = Outfit(headgear=bandana(BANNER), collar=palette.LEATHER)
+CREW = Outfit(headgear=bandana(palette.GOLD), shirt=BANNER)
 
 
 def shot():
@@ -56,7 +57,7 @@ def carriage():
 
 def throwing_arm():
     x, y, _ = np.subtract(BUCKET, AXLE)
-    bowl = lathe([(0.6, -0.75), (1.2, -0.1), (0.95, -0.1), (0, -0.55)], [IRON, BANNER, WOOD_DARK], 7)
+    bowl = lathe([(0.6, -0.75), (1.2, -0.1), (0.95, -0.1), (0, -0.55)], [WOOD, BANNER, WOOD_DARK], 7)
     return beam((0.7, 0, 0), (x + 0.7, y - 0.55, 0), 0.6, PLANK) + bowl.move(x, y)
 
 
@@ -87,6 +88,10 @@ def catapult():
     return model
 
 
+def waiting(stance):
+    return lambda time: stance.but(look=stand(time).look, crouch=stand(time).crouch)
+
+
 def loader():
     """Lobs his stone into the bucket, ducks the throw, and picks up the next."""
     holding = Stance(lean=-8, crouch=0.08).arms(62, out=-14, reach=0.2).legs(8)
@@ -99,14 +104,13 @@ def loader():
     keys += [(2.8, ducking), (3.7, ducking), (4.2, watching), (5.2, watching), (picked, stooping), (7.2, holding), (duration, holding)]
 
     rig = orc(CREW)
-    standby = perform("standby", STAND_CYCLE, lambda t: holding.but(look=stand(t).look, crouch=stand(t).crouch), rig)
+    standby = perform("standby", STAND_CYCLE, waiting(holding), rig)
     load = perform("putstone", duration, keyed(*keys), rig, loop=False, then="standby").sound(LOAD_TIME, "Obstacle")
     model = Model("orc_putstone", [rig, Node("Stone", shot())], [standby, load])
-    bare = Model("Bare", [rig], [perform("putstone", duration, keyed(*keys), rig)])
+    hands = [trace(rig, keyed(*keys), duration, arm, (0.25, -1.45, 0)) for arm in ("LeftArm", "RightArm")]
 
     def held(time):
-        joints = bare.matrices("putstone", time)
-        return ((joints["LeftArm"] + joints["RightArm"]) / 2 @ (0.25, -1.45, 0, 1))[:3]
+        return (hands[0](time) + hands[1](time)) / 2
 
     lobbed = flight(held(0.22), (LOADER_REACH, BUCKET[1], 0), 0.22, LOAD_TIME, arc=0.8)
     load.drive("Stone", move=lambda t: lobbed(t) if 0.22 < t < picked - 1 else held(t))
@@ -128,23 +132,17 @@ def puller():
     keys += [(3.6, cheering.but(lift=0), ease.speed_up), (4.4, gripping)]
 
     rig = orc(CREW)
-    anchor = np.array((PULLER_REACH, WINCH[1], 0))
-    model = Model("orc_pull", [rig, Node("Rope", beam((0, 0, 0), (-1, 0, 0), 0.2, ROPE, 3, caps=(False, False)), anchor)])
-    motions = [("standby", STAND_CYCLE, lambda t: gripping.but(look=stand(t).look, crouch=stand(t).crouch), None)]
-    for name, duration, motion, then in [*motions, ("pull", keys[-1][0], keyed(*keys), "standby")]:
-        bare = Model("Bare", [rig], [perform(name, duration, motion, rig)])
+    anchor = (PULLER_REACH, WINCH[1], 0)
+    line = Node("Rope", beam((0, 0, 0), (-1, 0, 0), 0.2, ROPE, 3, caps=(False, False)), anchor)
 
-        def span(time, bare=bare, name=name):
-            return anchor - (bare.matrices(name, time)["RightArm"] @ (0.1, -1.3, 0, 1))[:3]
+    def on_the_rope(name, duration, motion, **playback):
+        hand = trace(rig, motion, duration, "RightArm", (0.1, -1.3, 0))
+        clip = perform(name, duration, motion, rig, **playback)
+        clip.drive("Rope", scale=lambda t: (np.linalg.norm(anchor - hand(t)) + 0.4, 1, 1))
+        return clip.drive("Rope", turn=lambda t: (0, heading(hand(t), anchor), -heading(hand(t)[:2], anchor[:2])))
 
-        model.clips.append(
-            perform(name, duration, motion, rig, loop=not then, then=then).drive(
-                "Rope",
-                turn=lambda t, span=span: (0, heading((0, 0), span(t)), np.degrees(np.arctan2(span(t)[1], span(t)[0]))),
-                scale=lambda t, span=span: (np.linalg.norm(span(t)) + 0.4, 1, 1),
-            )
-        )
-    return model
+    standby = on_the_rope("standby", STAND_CYCLE, waiting(gripping))
+    return Model("orc_pull", [rig, line], [standby, on_the_rope("pull", keys[-1][0], keyed(*keys), loop=False, then="standby")])
 
 
 def heap(count=4, size=0.75):
@@ -162,6 +160,12 @@ def tower(height, is_roofed):
     return body.paint_top(shade(MASONRY, 0.7)) + slit + join(merlons)
 
 
+def enemy_banner():
+    cloth = decal([(-1.1, 0), (1.1, 0), (1.1, -3.2), (0.5, -4.2), (0.1, -3.3), (-0.5, -3.9), (-1.1, -3.4)], BLUE)
+    crown = [(-0.6, -2.1), (0.6, -2.1), (0.75, -1), (0.3, -1.45), (0, -0.85), (-0.3, -1.45), (-0.75, -1)]
+    return cloth + decal(crown, palette.GOLD).move(x=0.04)
+
+
 def ruin(site):
     """Courses of blocks, broken down where the stones land."""
     courses = [1, 2, 3, 3, 2, 3, 4, 4, 3, 4, 5, 5, 5, 4, 5, 4, 3, 4, 4, 3, 3, 4, 2, 1]
@@ -171,10 +175,10 @@ def ruin(site):
             site.put(stone.move(-0.08 * (course % 2), 1.45 * course), WALL_RADIUS, 108 + 6.2 * column + 1.6 * (course % 2))
     site.put(tower(8, is_roofed=False), WALL_RADIUS, 160)
     site.put(tower(9, is_roofed=True), WALL_RADIUS, 204)
-    site.put(props.drape(2.2, 4.2, BLUE).move(1.25, 6.6), WALL_RADIUS, 181)
+    site.put(enemy_banner().move(1.2, 6.8), WALL_RADIUS, 181)
     for index, bearing in enumerate((122, 130, 137, 148, 191, 218, 226, 234, 241)):
         site.put(block(1.5, 1.1, 1.9, shade(MASONRY, 0.9)).turn(z=15 * (index % 3)).move(y=-0.15), 18.6 - index % 3, bearing, 67 * index)
-    for index, (radius, bearing) in enumerate(((15.5, 127), (13, 165), (16, 208), (14.5, 236), (8, 190))):
+    for index, (radius, bearing) in enumerate(((15.5, 127), (13, 165), (16, 208), (14.5, 236), (8, 205))):
         crater = patch(2.3, MUD, MARK, index) + patch(1.5, shade(MUD, 0.75), DETAIL, index + 1)
         site.put(crater + shot().move(y=0.3), radius, bearing)
 
@@ -201,7 +205,7 @@ def emplace(site, name, at, bearing, engine, crew):
 
 
 def design():
-    site = Site("T5", "TrainingCatapult", BANNER, __name__)
+    site = Site("T5", "TrainingCatapult", BANNER, __file__)
     site.pave(FIELD, rgb(0x9DA858), patches=26)
     site.gateway(GAP)
     ruin(site)
@@ -214,8 +218,10 @@ def design():
     site.put(heap(size=1.2), 19.8, 58)
     site.put(props.barrels(), 19.5, 84, scale=0.8)
     site.put(props.standard(), 20, 272, facing=30)
-    site.brazier(3, 180)
-    site.scatter(lambda _: plants.tuft(rgb(0x9DA858)), 12, inner=17, outer=21, seed=2)
+    site.brazier(2, 180)
+    for index, (radius, bearing) in enumerate(((12, 183), (14.5, 192), (15.5, 175), (13, 222), (12.5, 140))):
+        site.put(dummy().mesh().turn(z=-14 * (index % 3 == 1)), radius, bearing, facing=200)
+    site.scatter(lambda _: plants.tuft(rgb(0x9DA858)), 12, inner=17, outer=21, seed=2, gap=25)
 
     engine = catapult()
     site.use(engine)

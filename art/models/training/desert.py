@@ -5,7 +5,7 @@ import math
 import numpy as np
 
 from ..camp import plants
-from ..camp.forms import TEAL, pole, rope, skull, tube, tusk
+from ..camp.forms import TEAL, pole, skull, tube, tusk
 from ..kit import Mesh, Node, beam, blob, cone, hull, join, lathe, loft, palette, polar, polygon, ring
 from ..kit.palette import BANNER, BONE, GOLD, INK, SAND, WHITE, rgb, shade
 from ..orc_body import HIP_HEIGHT, Outfit, bandana, orc
@@ -19,16 +19,17 @@ TRACK_RADIUS = 17
 TRACK_WIDTH = 8
 LANE_SWING = 2.3  # Riders drift across the track, so that those on different laps pass side by side.
 START, FINISH = 97, 83 + 3 * 360
-HURDLES = (25, 148, 305)
+HURDLES = (25, 143, 290)
 JUMP_SPAN = 17
 BOUND_TIME = 0.6
 RIDE_OFFSET = (0, 0, 8)
-SADDLE_HEIGHT = 2.55
+WOLF_SIZE = 1.22
+SADDLE_HEIGHT = 2.5 * WOLF_SIZE
 
 TRACK = rgb(0xE3B46F)
 SANDSTONE = rgb(0xDD8A55)
 CACTUS = rgb(0x4FA66B)
-FUR = rgb(0x8791A8)
+FUR = rgb(0x76819C)
 PALE_FUR = rgb(0xE4E8F0)
 
 
@@ -55,7 +56,7 @@ def wolf():
         Node("Forelegs", pair, (1.1, 1.6, 0)),
         Node("Hindlegs", pair, (-1.3, 1.65, 0)),
     ]
-    return Node("Wolf", trunk + saddle, children=parts)
+    return Node("Wolf", children=[Node("Trunk", trunk + saddle, scale=WOLF_SIZE, children=parts)])
 
 
 def bearing_at(time):
@@ -84,16 +85,16 @@ def gallop(time, bounding, leaping, phase=0.0):
 
 
 def rider_stance(time):
-    stance = Stance(lean=14 + gallop(time, 7, 8, 0.1), nod=-14, lift=0.08 + gallop(time, 0.08, 0.25, 0.8), astride=42)
+    stance = Stance(lean=14 + gallop(time, 7, 8, 0.1), nod=-14, lift=0.08 + gallop(time, 0.08, 0.25, 0.8), astride=52)
     waving = max(airborne(time), min(max(3 * wave(time, 7.5) - 1.5, 0), 1))
-    return stance.arms(78, out=-18).but(right=78 + 95 * waving, right_out=-18 + 42 * waving, left_leg=22, right_leg=22)
+    return stance.arms(78, out=-18).but(right=78 + 95 * waving, right_out=-18 + 56 * waving, left_leg=22, right_leg=22)
 
 
 def wolf_rider(site):
-    rig, mount = orc(Outfit(headgear=bandana(BONE), collar=BANNER)), wolf()
-    mount.children.append(Node("Seat", at=(-0.3, SADDLE_HEIGHT - HIP_HEIGHT + 0.2, 0), children=[rig]))
+    rig, mount = orc(Outfit(headgear=bandana(TEAL), shirt=BANNER)), wolf()
+    mount.children.append(Node("Seat", at=(-0.3, SADDLE_HEIGHT - HIP_HEIGHT + 0.25, 0), children=[rig]))
     dust = Node("Dust", puffs(0.7, count=3, size=0.7))
-    rider = Node("Rider", children=[mount, dust, Node("TimerHook", at=(0, 2, 0))])
+    rider = Node("Rider", children=[mount, dust, Node("TimerHook", at=(0, 2.5, 0))])
 
     clip = perform("wolf_run", COURSE_TIME, rider_stance, rig, loop=False)
     clip.drive("Rider", move=lambda t: np.add(place_at(t), (0, 2 * airborne(t), 0)), turn=lambda t: (0, -90 - bearing_at(t), 0))
@@ -135,10 +136,10 @@ def hurdle():
 
 def ribcage(site):
     rib = tube([(5.6, 0, 0), (6, 3.4, 0), (4.9, 6.8, 0), (2.5, 8.8, 0), (0, 9.3, 0)], (0.55, 0.6, 0.5, 0.42, 0.36), BONE, 4)
-    bearings = (208, 219, 230, 241)
+    bearings = (178, 189, 200, 211)
     for bearing in bearings:
         site.put(rib + rib.turn(y=180) + cone(0.8, 1.7, BONE, 4).move(y=9), TRACK_RADIUS, bearing)
-    spine = [polar(TRACK_RADIUS, bearing, 9.2) for bearing in (203, *bearings, 246)]
+    spine = [polar(TRACK_RADIUS, bearing, 9.2) for bearing in (173, *bearings, 216)]
     site.add(*(beam(start, end, 0.75, shade(BONE, 0.94)) for start, end in zip(spine, spine[1:])))
 
 
@@ -154,15 +155,12 @@ def mark_track(site):
 
 
 def design():
-    site = Site("T6", "TrainingDesert", TEAL, __name__)
+    site = Site("T6", "TrainingDesert", TEAL, __file__)
     site.pave(SAND, rgb(0xE2C583), patches=22)
     site.gateway(GAP)
     mark_track(site)
     ribcage(site)
-    posts = site.rim(25, GAP)
-    for bearing in posts[1:-1]:
-        site.put(tusk(3, 0.45, 35, sides=4), 23.8, bearing)
-    site.add(*(rope(polar(23.7, a, 1.6), polar(23.7, b, 1.6), 0.5, 0.2, BANNER, 2) for a, b in zip(posts, posts[1:])))
+    site.rope_fence(lambda _: tusk(3, 0.45, 35, sides=4), 25, GAP, 1.6, BANNER)
 
     for radius, bearing, size, height in ((4.5, 250, 4.6, 6), (7.8, 290, 2.6, 3.6), (6.5, 195, 2.8, 4)):
         site.put(butte(size, height, bearing), radius, bearing)
@@ -171,7 +169,7 @@ def design():
     site.put(oasis + patch(2.4, palette.SEA, DETAIL + 0.004, 3), 6, 62)
     site.put(plants.palm(), 8, 118, facing=30, scale=0.8)
     site.put(plants.reeds(), 7, 20, scale=0.8)
-    for radius, bearing, height in ((10, 345, 4.4), (10.5, 165, 3.6), (22.2, 180, 4.5), (22.3, 275, 4.2), (22.4, 335, 3)):
+    for radius, bearing, height in ((10, 345, 4.4), (10, 152, 3.6), (22.2, 236, 4.5), (22.3, 264, 3.6), (22.4, 335, 3)):
         site.put(cactus(height), radius, bearing, facing=130 if radius < 20 else bearing + 90)
     site.scatter(lambda seed: blob(0.6, SANDSTONE, seed, 6).move(y=0.2), 9, inner=10.5, outer=12.3, seed=4)
 

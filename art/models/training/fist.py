@@ -131,7 +131,7 @@ def rope_off(site):
 
 
 def design():
-    site = Site("T3", "TrainingFist", BLUE, __name__)
+    site = Site("T3", "TrainingFist", BLUE, __file__)
     site.pave(PLANK, WOOD, patches=0)
     border = striped(ring(12.9, 14.1, BANNER, 32, PATCH).turn(y=180 / 32), BONE, 32)
     site.add(disc(12.9, CANVAS, 32, PATCH).turn(y=180 / 32), border, disc(4.6, shade(CANVAS, 0.88), 24, MARK))

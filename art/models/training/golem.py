@@ -4,7 +4,7 @@ import numpy as np
 
 from ..camp import plants, props
 from ..camp.forms import MOSS, decal, shield, skull
-from ..kit import Model, Node, beam, blob, ease, join, lathe, palette, polar, ribbon, taper
+from ..kit import Model, Node, beam, blob, cone, ease, hull, join, lathe, palette, polar, ribbon, taper
 from ..kit.palette import BANNER, FLAME, FLAME_CORE, IRON, WOOD, rgb, shade
 from ..orc_body import Outfit, horned_helmet, orc
 from ..orc_motion import Stance, keyed, perform, wave
@@ -19,9 +19,10 @@ CLUB_RANGE = 6.6
 SPEAR_RANGE = 13
 FIGHT_TIME = 60
 GAP = 21
-GRANITE = rgb(0x9EA7BD)
-ASH = rgb(0x9C7F6C)
-BASALT = rgb(0x77707E)
+GRANITE = rgb(0xAEB8CC)
+ASH = rgb(0xA88468)
+BASALT = rgb(0x6C7188)
+PIT_ROCK = rgb(0x9A7561)
 
 # Each fighter's bearing and distance from the golem. The farther go first, so nobody walks through a standing orc.
 FIGHTERS = [
@@ -29,14 +30,26 @@ FIGHTERS = [
     (27, SPEAR_RANGE), (-58, CLUB_RANGE), (-18, SPEAR_RANGE), (-44, SPEAR_RANGE),
 ]
 
-ASLEEP = Stance(crouch=0.45, lean=22, nod=22).arms(24, out=16)
-LOOMING = Stance(lean=8, nod=-6, crouch=0.05).arms(16, out=18)
+ASLEEP = Stance(crouch=0.4, lean=14, nod=4).arms(22, out=16)
+LOOMING = Stance(lean=4, nod=-12, crouch=0.05).arms(16, out=18)
 ROARING = Stance(lean=-16, nod=-26).arms(150, out=48)
-SOLDIER = Outfit(headgear=horned_helmet(), collar=BANNER)
+SOLDIER = Outfit(headgear=horned_helmet(), shirt=BANNER)
 
 
 def boulder(size, seed, colour=GRANITE, points=12):
     return blob(1, colour, seed, points, 0.1).scale(*size).mottled(0.05, seed)
+
+
+def golem_head():
+    """Craggy, with a heavy brow over burning eyes and a jaw like a trough."""
+    outline = [(0.55, 0, 0.5), (0.55, 0.75, 0.56), (0.25, 1.12, 0.3), (-0.5, 0.85, 0.45), (-0.5, 0, 0.4), (0, 0.5, 0.7)]
+    cranium = hull(outline + [(x, y, -z) for x, y, z in outline], GRANITE).paint_top(MOSS, 0.8)
+    socket = decal([(0.04, 0.26), (0.5, 0.28), (0.54, 0.72), (0.04, 0.6)], palette.INK).move(x=0.56)
+    eye = decal([(0.12, 0.34), (0.43, 0.36), (0.46, 0.64), (0.12, 0.5)], FLAME_CORE).move(x=0.575).unlit()
+    brow = beam((0.56, 0.64, 0), (0.52, 0.86, 0.66), 0.2, BASALT)
+    tooth = cone(0.13, 0.3, palette.BONE, 3).floorless().move(0.72, 0.12, 0.36)
+    jaw = taper((0.8, 0.85), (1.1, 1.2), 0.4, GRANITE).paint_top(FLAME).move(0.28, -0.26)
+    return cranium + jaw + (socket + eye + brow + tooth).paired()
 
 
 def golem_rig():
@@ -44,15 +57,12 @@ def golem_rig():
     chest = boulder((1.05, 1.1, 1.5), 3, points=22).move(y=1.3).paint_top(MOSS, 0.75) + boulder((0.8, 0.6, 0.95), 4, BASALT).move(y=0.2)
     heart = lathe([(0.42, 0), (0, 0.3)], FLAME, 4, caps=(False, False)).turn(y=45).turn(z=-90).move(0.93, 1.15).unlit()
     spikes = join(beam((-0.5, 1.8, z), (-1, 3 - abs(z), z * 1.5), 0.45, FLAME, 4, 0, (False, False)) for z in (-0.55, 0, 0.55))
-    eye = decal([(0.08, 0.3), (0.36, 0.3), (0.4, 0.52), (0.08, 0.44)], FLAME_CORE).move(x=0.52).unlit()
-    brow = taper((0.5, 1.15), (0.4, 1), 0.24, BASALT).move(0.36, 0.56)
-    head = taper((1, 1), (1, 0.9), 0.8, GRANITE).paint_top(MOSS) + brow + eye.paired() + taper((0.9, 0.9), (1, 1.1), 0.3, BASALT).move(0.2, -0.12)
     arm = boulder((0.7, 0.62, 0.68), 5).paint_top(MOSS, 0.7) + boulder((0.42, 0.6, 0.42), 6, BASALT, 9).move(0, -0.8, 0.1)
     arm += lathe([(0.56, -1.25), (0.52, -1)], IRON, 6).move(z=0.12) + boulder((0.72, 0.66, 0.66), 7).move(0.1, -1.65, 0.12)
     leg = boulder((0.45, 0.6, 0.45), 8, BASALT, 9).move(y=-0.3) + taper((1.25, 0.95), (0.8, 0.7), 0.55, GRANITE).move(0.12, -1.15)
 
     arms = [Node(name + "Arm", arm.scale(1, 1, side), (0, 1.7, 1.55 * side)) for name, side in (("Left", 1), ("Right", -1))]
-    body = Node("Body", chest + heart + spikes.mottled(0.1).unlit(), (0, 1.15, 0), children=[Node("Head", head, (0.65, 1.95, 0)), *arms])
+    body = Node("Body", chest + heart + spikes.mottled(0.1).unlit(), (0, 1.15, 0), children=[Node("Head", golem_head().scale(1.12), (0.65, 2.05, 0)), *arms])
     return Node("Giant", children=[body, Node("LeftLeg", leg, (0, 1.15, 0.62)), Node("RightLeg", leg, (0, 1.15, -0.62))])
 
 
@@ -89,7 +99,7 @@ def golem():
     fight.sound(0.1, "GolemSummon")
     for time in blows:
         flash(fight.sound(time, "PunchHeavy"), "Dust", time, 0.7)
-    idle = perform("idle", 4, lambda t: ASLEEP.but(lean=22 - 3 * wave(t, 4), nod=22 - 5 * wave(t, 4, -0.1)), rig)
+    idle = perform("idle", 4, lambda t: ASLEEP.but(lean=14 - 3 * wave(t, 4), nod=4 - 5 * wave(t, 4, -0.1)), rig)
     idle.key("Dust", 0, scale=0)
     dust = Node("Dust", puffs(2.9, count=9, size=0.28), (2.8, 0, 0))
     return Model("Golem", [Node("Size", scale=GOLEM_SCALE, children=[rig]), dust], [idle, fight])
@@ -126,7 +136,7 @@ def spear():
 
 def spearman():
     rig = orc(SOLDIER, right_hand=spear().move(x=2.4))
-    ready = Stance(right=45, right_grip=35, nod=-10).legs(10)
+    ready = Stance(right=62, right_grip=10, nod=-10).legs(10)
     drawn = Stance(forward=-0.6, lean=-16, twist=35, look=-32, right=205, right_out=15, right_grip=-200, left=105).legs(22)
     thrown = Stance(forward=0.5, lean=24, twist=-30, look=24, nod=-28, right=105, right_grip=-65, left=-30, right_leg=-40, left_leg=15)
     keys = [(0, ready), (0.6, drawn), (0.9, drawn.but(lean=-22)), (1.08, thrown, ease.speed_up), (1.6, thrown), (2.2, ready), (2.9, ready)]
@@ -155,14 +165,14 @@ def wall_in(site):
     bearings = site.rim(27, GAP + 9)
     for index, bearing in enumerate(bearings):
         is_far_side = np.cos(np.radians(bearing - 215)) > 0.25
-        height = (3.6 if is_far_side else 1.7) + 0.5 * (index * 3 % 4) * is_far_side + 0.25 * (index % 2)
-        column = lathe([(1.75, 0), (1.55, height * 0.7), (1.1, height)], shade(BASALT, 0.95 + 0.08 * (index % 3)), 5, (False, True))
-        site.put(column.paint_top(shade(BASALT, 1.3)).mottled(0.04, index), 15.6 + 0.3 * (index % 2), bearing, 47 * index)
+        height = (3 if is_far_side else 1.5) + 0.5 * (index * 3 % 4) * is_far_side + 0.25 * (index % 2)
+        column = lathe([(1.75, 0), (1.55, height * 0.7), (1.1, height)], shade(PIT_ROCK, 0.95 + 0.08 * (index % 3)), 5, (False, True))
+        site.put(column.paint_top(shade(PIT_ROCK, 1.25)).mottled(0.04, index), 15.6 + 0.3 * (index % 2), bearing, 47 * index)
 
 
 def design():
-    site = Site("T101", "TrainingGolem", FLAME, __name__)
-    site.pave(rgb(0xBD9A7C), ASH)
+    site = Site("T101", "TrainingGolem", FLAME, __file__)
+    site.pave(rgb(0xD1AE88), ASH)
     site.gateway(GAP)
     wall_in(site)
     scar = patch(5.2, shade(ASH, 0.82), MARK, 4, 14, 0.1) + join(fissure(b, 6.5 + 3 * np.cos(np.radians(b)), b) for b in range(0, 360, 45))
@@ -178,7 +188,7 @@ def design():
     site.use(giant)
     site.children["Golem"] = {"position": GOLEM, "rotation": (0, -GOLEM_BEARING, 0), **actor(giant)}
     site.fields["AnimatorGolem"] = "Golem"
-    site.show(giant.mesh("golem", 1.5), GOLEM, GOLEM_BEARING)
+    site.show(giant.mesh("golem", 3.5), GOLEM, GOLEM_BEARING)
 
     figures = {CLUB_RANGE: clubber(), SPEAR_RANGE: spearman()}
     for index, (bearing, distance) in enumerate(FIGHTERS):

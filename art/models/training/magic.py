@@ -2,20 +2,19 @@
 
 import numpy as np
 
-from ..camp import plants
-from ..camp.forms import around, block, decal, pole
+from ..camp.forms import around, block, pole
 from ..kit import Model, Node, beam, blob, disc, ease, join, lathe, palette, polar, polygon, ribbon, ring
 from ..kit.palette import BONE, GOLD, PURPLE, WOOD_DARK, mix, rgb, shade
 from ..orc_body import Outfit, orc, pointed_hat
-from ..orc_motion import Stance, keyed, perform, wave
+from ..orc_motion import Stance, keyed, perform, trace, wave
 from .effects import flash, flight, puffs, star, visible
 from .site import AMBIENT_TIME, DETAIL, MARK, PATCH, Site, ahead, patch
 
 RANGE = 7.5
 CRYSTAL_HEIGHT = 7
 GAP = 23
-FLAGSTONE = rgb(0x6B5FA6)
-MENHIR = rgb(0x9A95BC)
+FLAGSTONE = rgb(0x7568B4)
+MENHIR = rgb(0xB0ABCE)
 CYAN = rgb(0x7DF3FF)
 PINK = rgb(0xFF8AE6)
 VIOLET = rgb(0xB784FF)
@@ -24,10 +23,10 @@ CRYSTALS = [((4.5, 0, 0.6), PINK), ((-1.1, 0, -3.2), CYAN), ((-3.4, 0, 2.5), VIO
 # For each spot, the crystal that the game turns its orc to, and the spot's bearing from that crystal.
 SPOTS = [(1, 243), (2, 196), (0, 346), (2, 148), (0, 30), (1, 318), (1, 281), (0, 94), (2, 243)]
 RUNES = [
-    [(0, -1), (0, 1), (0.7, 0.4), (0.1, -0.1)],
-    [(-0.5, -1), (0.4, -0.3), (-0.4, 0.3), (0.5, 1)],
-    [(-0.6, -1), (0, 1), (0.6, -1)],
-    [(0.5, -1), (-0.5, 0), (0.5, 1)],
+    [(0, -1), (0.6, 0), (0, 1), (-0.6, 0), (0, -1)],
+    [(-0.6, 1), (-0.6, 0), (0, -1), (0.6, 0), (0.6, 1)],
+    [(-0.6, -0.8), (0, 1), (0.6, -0.8), (-0.6, -0.8)],
+    [(0.6, -0.9), (-0.6, -0.9), (-0.6, 0.9), (0.6, 0.9), (0.6, -0.1), (0, -0.1)],
 ]
 
 CAST_TIME = 3.6
@@ -69,7 +68,7 @@ def casting_motion():
 
 
 def apprentice():
-    rig = orc(Outfit(PURPLE, pointed_hat(PURPLE, shade(PURPLE, 1.15), 1.5), shirt=PURPLE, sash=GOLD), right_hand=staff())
+    rig = orc(Outfit(headgear=pointed_hat(palette.BANNER, GOLD, 1.5), shirt=palette.BANNER, sash=GOLD), right_hand=staff())
     clip = perform("magic", CAST_TIME, casting_motion(), rig)
     clip.sound(0.35, "MagicSpell").sound(CAST, "MagicShoot").sound(HIT, "MagicExplosion")
     goal = (RANGE - 0.6, CRYSTAL_HEIGHT, 0)
@@ -77,11 +76,7 @@ def apprentice():
     burst = star(2.4, palette.WHITE) + puffs(1.7, PINK, 5, 0.22).turn(x=35, z=50)
     model = Model("orc_magic", [rig, Node("Spell", orb), Node("Burst", burst, goal)], [clip])
 
-    holder = Model("Holder", [rig], [perform("magic", CAST_TIME, casting_motion(), rig)])
-
-    def staff_tip(time):
-        return (holder.matrices("magic", time)["RightTool"] @ (STAFF_LENGTH + 0.6, 0, 0, 1))[:3]
-
+    staff_tip = trace(rig, casting_motion(), CAST_TIME, "RightTool", (STAFF_LENGTH + 0.6, 0, 0))
     thrown = flight(staff_tip(CAST), goal, CAST, HIT, arc=-0.5)
     clip.drive("Spell", move=lambda t: staff_tip(t) if t < CAST else thrown(t), turn=lambda t: (0, 200 * t, 300 * t))
     visible(clip, "Spell", 0.4, HIT, grow=GATHERED - 0.4)
@@ -117,13 +112,12 @@ def inscribe(site):
     site.add(disc(6.1, shade(FLAGSTONE, 0.8), 24, PATCH + 0.002))
     for index in range(20):
         site.put(rune(index, dim, MARK).scale(0.55, 1, 0.55).turn(y=90), 13.1, 18 * index)
-    corners = [polar(6.1, 144 * index)[::2] for index in range(6)]
-    pentagram = join(ribbon(pair, 0.2, dim, MARK) for pair in zip(corners, corners[1:])).unlit()
-    site.animate("Pentagram", pentagram, (0, 0, 0), turn=lambda t: (0, 72 * t / AMBIENT_TIME, 0))
+    wheel = around(ring(2.85, 3.05, dim, 14, MARK), 3, 3.05).unlit()
+    site.animate("Wheel", wheel, (0, 0, 0), turn=lambda t: (0, 120 * t / AMBIENT_TIME, 0))
 
 
 def design():
-    site = Site("T7", "TrainingMagic", PURPLE, __name__)
+    site = Site("T7", "TrainingMagic", PURPLE, __file__)
     site.pave(FLAGSTONE, rgb(0x4F4682), patches=20)
     inscribe(site)
     site.gateway(GAP, post=MENHIR)
@@ -135,7 +129,7 @@ def design():
             site.put(cluster((CYAN, PINK, VIOLET)[index % 3]), 15.7, bearing, 50 * index, height / 5.5)
     site.put(cauldron(), 13.2, 226)
     site.fire(polar(13.2, 226, 2), 0.7, (rgb(0x7BE04A), rgb(0xDFFF9A)))
-    site.put(lectern(), 13, 60, facing=40)
+    site.put(lectern(), 13.2, 195, facing=30)
 
     site.fields["TrainingTargets"] = []
     for index, (at, colour) in enumerate(CRYSTALS):

@@ -1,12 +1,11 @@
 """What all training grounds share: a floor, a gateway, things that sway and flicker, and a template."""
 
 import math
-import sys
 
 import numpy as np
 
 from .. import layout
-from ..camp.forms import pole, skull, tusk
+from ..camp.forms import pole, rope, skull, tusk
 from ..camp.props import BRAZIER_HEIGHT, brazier
 from ..kit import Clip, Mesh, Model, Node, join, lathe, palette, polar, polygon, ribbon, sail
 from ..kit import write_model, write_template
@@ -41,7 +40,7 @@ class Site:
         ground = layout.GROUNDS[ground_id]
         self.name = name
         self.colour = colour
-        self.script = sys.modules[script].__file__
+        self.script = script
         self.centre = ground.centre
         self.radius = ground.radius
         self.entrance = math.degrees(math.atan2(*np.subtract(ground.node, ground.centre)[::-1]))
@@ -72,13 +71,14 @@ class Site:
         self.add(ribbon(way, (9, 5.5), colour, FLOOR))
         self.scatter(lambda seed: patch(1.3 + seed % 3 * 0.5, palette.mix(colour, bank, 0.22), PATCH, seed), patches)
 
-    def scatter(self, make, count, inner=0.0, outer=None, seed=0):
-        """Strews `make(index)` evenly but irregularly over a ring."""
+    def scatter(self, make, count, inner=0.0, outer=None, seed=0, gap=0):
+        """Strews `make(index)` evenly but irregularly over a ring, but not within `gap` degrees of the entrance."""
         outer = outer or self.radius - 3.5
         random = np.random.RandomState(seed)
         for index in range(count):
             reach = math.sqrt(inner**2 + (outer**2 - inner**2) * (index + 0.5) / count)
-            self.put(make(index), reach, 137.5 * index + 70 * seed + random.uniform(-12, 12), random.uniform(0, 360))
+            bearing = gap + (137.5 * index + 70 * seed + random.uniform(-12, 12)) % 360 * (1 - gap / 180)
+            self.put(make(index), reach, self.entrance + bearing, random.uniform(0, 360))
 
     def animate(self, kind, mesh, at, **drivers):
         """Adds a part that moves for ever. Its drivers must repeat within `AMBIENT_TIME`."""
@@ -116,6 +116,14 @@ class Site:
             bearing = self.entrance + side * gap
             self.put(pillar, self.radius - 0.4, bearing, facing=20)
             self.pennant(ahead(polar(self.radius - 0.4, bearing, FLAG_HEIGHT), 20, -0.3))
+
+    def rope_fence(self, post, count, gap, height, colour):
+        """Posts round the rim, `post(index)` each, with a slack rope from one gatepost to the other."""
+        bearings = self.rim(count, gap)
+        for index, bearing in enumerate(bearings[1:-1]):
+            self.put(post(index), self.radius - 0.2, bearing)
+        knots = [polar(self.radius - 0.3, bearing, height) for bearing in bearings]
+        self.add(*(rope(start, end, 0.55, 0.2, colour, 2) for start, end in zip(knots, knots[1:])))
 
     def borrows(self, model, **template):
         """Registers a model that the orcs of this ground take from the pool."""

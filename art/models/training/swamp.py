@@ -6,7 +6,7 @@ from typing import Callable, NamedTuple
 import numpy as np
 
 from ..camp import plants
-from ..camp.forms import LOG, MOSS, PLANK, block, log, pole, rope, stake, tube
+from ..camp.forms import LOG, MOSS, PLANK, block, log, pole, stake, tube
 from ..kit import Mesh, Node, blob, cone, ease, heading, join, lathe, loft, palette, polar, polygon, ring, taper
 from ..kit.palette import BANNER, GOLD, ROPE, WOOD_CUT, WOOD_DARK, rgb, shade
 from ..orc_body import Outfit, bandana, orc
@@ -16,9 +16,9 @@ from .ride import COURSE_TIME, ride, show_riders
 from .site import AMBIENT_TIME, DETAIL, MARK, PATCH, Site, patch
 
 GAP = 14
-WATER = rgb(0x4E9C86)
+WATER = rgb(0x55A890)
 MIRE = rgb(0x7C6A3E)
-BOG = rgb(0x6F9A45)
+BOG = rgb(0x7AA84B)
 LILY = rgb(0x93D05A)
 SPRAY = rgb(0xC9F2E2)
 DECK = 0.7
@@ -74,8 +74,8 @@ def crawl(time, share):
 def boardwalk(length):
     count = round(length / 1.05)
     boards = (
-        block(0.92, 0.2, 3.2, shade(PLANK, 0.9 + 0.06 * (i * 2 % 3))).turn(y=4 * (i * 5 % 3 - 1)).move(length * i / count, DECK - 0.2 + 0.02 * (i % 2))
-        for i in range(count)
+        block(0.92, 0.2, 3.2, shade(PLANK, 0.9 + 0.06 * (i * 2 % 3))).turn(y=4 * (i * 5 % 3 - 1)).move(length * i / count, DECK - 0.2 + 0.02 * (i % 2) - 0.05 * (i == count))
+        for i in range(count + 1)
     )
     piles = (lathe([(0.3, 0), (0.28, 1.4)], WOOD_DARK, 4, (False, True)).move(x, 0, 1.75) for x in (0.6, length - 1))
     return join(boards) + join(piles).paired()
@@ -91,7 +91,8 @@ def scaffold(length):
     logs = (lathe([(0.5, 0), (0.5, WALL - 0.2)], shade(LOG, 1 + 0.08 * (i % 2)), 5, (False, False)).move(0.2, 0, 0.9 * (i - 2)) for i in range(5))
     rungs = (pole((-0.35, y, -2), (-0.35, y, 2), 0.22, ROPE) for y in (1.5, 2.5, 3.5))
     legs = pole((length, 0, 1.9), (length, WALL, 1.9), 0.45) + pole((0.3, 0.6, 1.9), (length, WALL - 0.5, 1.9), 0.3, PLANK)
-    return join(logs) + join(rungs) + legs.paired() + block(length + 1, 0.3, 4.6, PLANK).move(length / 2 + 0.1, WALL - 0.3)
+    deck = (block(length + 1.2, 0.3, 0.85, shade(PLANK, 0.92 + 0.08 * (i % 2))).move(z=0.92 * (i - 2)) for i in range(5))
+    return join(logs) + join(rungs) + legs.paired() + join(deck).move(length / 2 + 0.3, WALL - 0.3)
 
 
 def mud(length):
@@ -133,10 +134,10 @@ COURSE = [
     Leg(polar(14, 195, DECK), 1.9, hop, stepping_stump),
     Leg(WALL_FOOT, 1.9, hop, stepping_stump),
     Leg(WALL_TOP, 4.5, climb),
-    Leg(WALL_END, 1.2, run, lambda length: scaffold(length - 1.1).move(x=1.3)),
+    Leg(WALL_END, 1.2, run, lambda length: scaffold(length - 1.4).move(x=1.6)),
     Leg(WALL_END, 2, cheer),
     Leg(polar(14.5, 246, WAIST), 1.1, dive),
-    Leg(polar(14.5, 286, WAIST), 8.5, wade, mud),
+    Leg(polar(14.5, 283, WAIST), 8.5, wade, mud),
     Leg(polar(14.5, 297, BEAM), 1.4, hop),
     Leg(polar(15, 345, BEAM), 9.5, balance, tree_trunk),
     Leg(polar(15, 358), 1.6, hop),
@@ -178,7 +179,7 @@ def runner_at(time):
 
 
 def runner(site):
-    rig = orc(Outfit(headgear=bandana(BANNER), collar=BANNER))
+    rig = orc(Outfit(headgear=bandana(GOLD), shirt=BANNER))
     splash = Node("Splash", puffs(1.9, SPRAY, 7), (0, -WAIST, 0))
     rider = Node("Rider", children=[rig, splash, Node("TimerHook")])
     clip = perform("swamp", COURSE_TIME, lambda t: runner_at(t)[2], rig, loop=False)
@@ -196,7 +197,7 @@ def willow():
     trunk = tube([(0, 0, 0), (0.2, 1, 0), (-0.5, 4, 0), (0.4, 7, 0)], (1.7, 1, 0.8, 0.6), WOOD_DARK)
     crown = Mesh()
     for index, (at, radius) in enumerate((((0.3, 8.4, 0), 3.1), ((2.2, 6.9, -2), 2.2), ((-1.6, 7.1, 2.2), 2.3))):
-        colour = shade(rgb(0x5E9E4A), 1 + 0.09 * index)
+        colour = shade(rgb(0x78B548), 1 + 0.09 * index)
         strands = (cone(0.5, 2 + 0.6 * (i % 3), shade(colour, 1.15), 3).floorless().scale(1, -1, 1).move(*polar(radius * 0.8, 60 * i)) for i in range(6))
         crown += (blob(radius, colour, index, 14, 0.08).scale(1, 0.6, 1) + join(strands)).move(*at)
     return trunk + crown.mottled(0.04)
@@ -218,15 +219,12 @@ def crocodile():
 
 
 def design():
-    site = Site("T2", "TrainingSwamp", palette.PINE, __name__)
+    site = Site("T2", "TrainingSwamp", palette.PINE, __file__)
     site.pave(BOG, rgb(0x5C8440), patches=0)
     site.add(patch(19.6, shade(WATER, 1.15), PATCH - 0.002, 3, 30, 0.035), patch(18.4, WATER, PATCH, 3, 30, 0.035))
-    site.put(patch(5.2, palette.ROAD, MARK + 0.002, 2, 12, 0.06).scale(1, 1, 1.15), 19, 90)
+    site.put(patch(5, palette.ROAD, MARK + 0.002, 2, 14, 0.05).scale(1.1, 1, 1.3), 18, 90)
     site.gateway(GAP)
-    posts = site.rim(23, GAP)
-    for index, bearing in enumerate(posts[1:-1]):
-        site.put(stake(0.4, 3, WOOD_DARK).turn(x=7 * (index % 3 - 1)), 21.8, bearing)
-    site.add(*(rope(polar(21.7, a, 1.9), polar(21.7, b, 1.9), 0.6, 0.2, pieces=2) for a, b in zip(posts, posts[1:])))
+    site.rope_fence(lambda index: stake(0.4, 3, WOOD_DARK).turn(x=7 * (index % 3 - 1)), 23, GAP, 1.9, ROPE)
     for index, bearing in enumerate(site.rim(17, GAP + 12)):
         site.put(plants.reeds() + plants.tuft(MOSS).move(z=-1), 19.6 + 0.5 * (index % 2), bearing, 70 * index, 1 + 0.2 * (index % 3))
 
@@ -235,11 +233,11 @@ def design():
             site.add(leg.prop(np.hypot(*np.subtract(leg.end, start)[::2])).place((start[0], 0, start[2]), yaw))
 
     site.add(patch(5.2, MIRE, MARK, 6, 11), patch(4.3, BOG, DETAIL, 6, 11))
-    site.put(willow(), 1, 60, scale=0.72)
+    site.put(willow(), 1.5, 45, facing=130, scale=0.9)
     site.put(plants.toadstools(), 3, 350, scale=1.2)
     site.put(plants.reeds(), 3.6, 110)
-    site.scatter(lily, 13, inner=9.6, outer=11, seed=1)
-    site.scatter(lily, 7, inner=17.3, outer=17.9, seed=5)
+    site.scatter(lily, 13, inner=9.2, outer=10.2, seed=1, gap=5)
+    site.scatter(lily, 7, inner=17.3, outer=17.9, seed=5, gap=35)
     site.animate("Crocodile", crocodile().scale(0.8).move(x=7.2), (0, 0.05, 0), turn=lambda t: (0, -360 * t / AMBIENT_TIME, 0))
 
     runner(site)
