@@ -26,6 +26,7 @@ from .forms import (
 )
 
 TOWER_HEIGHT = 17.5
+LIGHTHOUSE_HEIGHT = 14.4
 
 
 def doorway(width, height, colour=DARK):
@@ -170,7 +171,8 @@ def mine_mouth(width=7, height=6.5):
 
 
 def lighthouse():
-    """Its fire burns 15 above its foot."""
-    profile = [(3.2, 0), (2.9, 3.3), (2.6, 6.6), (2.3, 9.9), (2.1, 12.6), (3.2, 13.6), (3.2, 14.4)]
+    profile = [(3.2, 0), (2.9, 3.3), (2.6, 6.6), (2.3, 9.9), (2.1, 12.6), (3.2, 13.6), (3.2, LIGHTHOUSE_HEIGHT)]
     tower = lathe(profile, [BONE, BANNER, BONE, BANNER, WOOD_DARK, WOOD], 8, caps=(False, True)).paint_top(DARK)
-    return tower + around(tusk(3, 0.35, -50, sides=4), 6, 2.8, 14.4) + doorway(1.6, 2.8).turn(z=4.8).move(x=3)
+    return (
+        tower + around(tusk(3, 0.35, -50, sides=4), 6, 2.8, LIGHTHOUSE_HEIGHT) + doorway(1.6, 2.8).turn(z=4.8).move(x=3)
+    )

@@ -1,17 +1,20 @@
 """Everything that merely stands there, gathered into two static models and one template."""
 
 from ..kit import Model, write_model, write_template
-from . import land, objects, village, wall, wilds
+from . import cliffs, coast, land, landmarks, objects, village, wall, woods
 from .building_site import Site
 from .pier import pier
 
 
 def build():
-    site = Site()
+    site, kinds = Site(), woods.Plants()
     site.put(pier(), (0, 0))
     wall.raise_on(site)
     village.furnish(site)
-    forest = wilds.grow(site)
+    cliffs.raise_on(site, kinds)
+    landmarks.furnish(site)
+    coast.furnish(site, kinds)
+    forest = woods.grow(site, kinds)
     write_model(Model.still("CampLand", land.surface(forest, site.yards)))
     write_model(site.model("CampScenery"))
     children = {"Land": objects.static("CampLand", shadow=False), "Standing": objects.static("CampScenery")}
