@@ -15,7 +15,7 @@ VERGE_Y, ROAD_Y, DETAIL_Y = 0.04, 0.06, 0.08
 VERGE = mix(ROAD, palette.EARTH, 0.75)
 PLAZA_RADIUS = 9
 TRACK_WIDTH = 8.5
-TRACK_END_Z = -290
+TRACK_END_Z = -284
 
 # Trodden ways that lead to doors. No orc follows them.
 FOOTPATHS = (

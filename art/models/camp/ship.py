@@ -139,7 +139,7 @@ def _template():
                 "template": "Camp/RadialTimer",
                 "position": from_root(*at(BELL_POST, 13)),
                 "scale": 2.4,
-                "children": {"Icon": {"SpriteRenderer": {"sprite": "IconShip", "size": 1.5, "order": 5}}},
+                "children": {"Icon": {"SpriteRenderer": {"sprite": "IconShip", "size": 1.15, "order": 5}}},
             },
         },
     }

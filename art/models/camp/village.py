@@ -6,7 +6,7 @@ from .. import layout
 from ..kit import join, palette, polar, ribbon
 from ..kit.palette import BANNER, BONE, shade
 from . import fields, huts, plants, props, roads
-from .forms import OCHRE, TEAL, TO_CAMERA, at, pole, stake, tusk
+from .forms import OCHRE, TEAL, TO_CAMERA, at, pole, tusk
 
 TO_ROAD = -90  # Faces +z.
 
@@ -35,7 +35,7 @@ def _dwellings(site):
             [((-70, -139), -30), ((-17, -71), -40), ((-42, 48), -10), ((-148, -88), -30), ((38, 46), -70)],
         ),
         (huts.tepee(TEAL), 5.5, [((-26, -143), -60), ((-78, -12), -50), ((-164, -84), -20), ((42, -146), -50)]),
-        (huts.ridge_tent(), 5.5, [((-79, 8), 0), ((-46, -150), -80), ((63, 34), -10), ((-140, -4), -20)]),
+        (huts.ridge_tent(), 5.5, [((-79, 8), 0), ((-46, -150), -80), ((63, 34), -10)]),
         (huts.ridge_tent(BANNER), 5.5, [((-78, -42), -90), ((42, -104), -90), ((-184, -140), -10), ((-16, 76), -30)]),
     )
     for mesh, yard, places in kinds:
@@ -137,15 +137,13 @@ def _pumpkin_field(site, centre):
 
 
 def _wagon_bays(site):
-    """A paved bay for each vehicle, and a gallows of pennants over the track on which it leaves."""
+    """A paved bay for each vehicle, and a pair of tusks to leave between."""
     stones = join(
         roads.cobble(1.3, index).move(x, 0, z)
         for index, (x, z) in enumerate((x, z) for x in (-5, -2.5, 0, 2.5, 5) for z in np.arange(-12.5, 9, 2.5))
     )
-    post = stake(0.6, 15, palette.WOOD_DARK).move(x=6.5)
-    gallows = post + post.scale(-1, 1, 1) + props.bunting((-6.5, 13.6, 0), (6.5, 13.6, 0), 0.6)
-    rail = props.fence([(6.5, -4), (6.5, -26)])
-    bay = stones.move(y=0.02) + (gallows + rail + rail.scale(-1, 1, 1)).move(z=-26)
+    side = tusk(13, 1, -38, joints=4).move(x=9) + props.fence([(6.5, -4), (6.5, -26)])
+    bay = stones.move(y=0.02) + (side + side.scale(-1, 1, 1)).move(z=-24)
     for slot in layout.VEHICLES.values():
         site.put(bay, slot)
 
