@@ -146,7 +146,7 @@ def _template():
         "children": {
             **{gate: _gate(gate, z) for gate, z in layout.GATE_Z.items()},
             "OrcCount": objects.label("OrcHead", (DOOR_X, 16, 0)),
-            "Tip": objects.hidden(objects.tip("UpArrow", (DOOR_X, LINTEL_Y + 1, 11))),
+            "Tip": objects.hidden(objects.tip("UpArrow", (DOOR_X, LINTEL_Y + 1, 11), 1.15)),
         },
     }
 

@@ -2,13 +2,14 @@
 
 import numpy as np
 
-from ..kit import beam, blob, join, lathe, sail, taper
+from ..kit import beam, hull, join, lathe, sail, taper
 from ..kit.palette import BANNER, BONE, FLAME, FLAME_CORE, GOLD, STONE, STONE_DARK, STRAW, WOOD, WOOD_DARK, shade
 from . import props
 from .forms import (
     DARK,
     HIDE,
     LOG,
+    MOSS,
     OCHRE,
     PLANK,
     SLATE,
@@ -24,6 +25,7 @@ from .forms import (
     striped,
     tusk,
 )
+from .plants import CLIFF
 
 TOWER_HEIGHT = 17.5
 LIGHTHOUSE_HEIGHT = 14.4
@@ -161,13 +163,20 @@ def stall(colour=TEAL):
 
 def mine_mouth(width=7, height=6.5):
     """A timbered tunnel that runs 14 back from x = 0, to be set into a crag."""
-    bore = block(14, height + 0.6, width + 2, shade(STONE, 0.9)).move(x=-7) + doorway(width + 1, height + 0.4).move(
-        x=0.04
-    )
+    half = width / 2
+    face = [(0, 0, half + 2.6), (0, height * 0.8, half + 2), (0, height + 1.8, half * 0.6)]
+    body = [
+        (-5, 0, half + 5.5),
+        (-4, height * 0.7, half + 4),
+        (-4, height + 3.2, half),
+        (-14, 0, half + 5),
+        (-14, height + 3.2, half + 2),
+    ]
+    rock = hull([(x, y, z * side) for x, y, z in face + body for side in (1, -1)], CLIFF).floorless().mottled(0.04)
+    bore = rock.paint_top(MOSS) + doorway(width + 1, height + 0.4).move(x=0.04)
     post = beam((0.4, 0, width / 2 + 0.4), (0.4, height, width / 2), 1, LOG).paired()
-    boulder = blob(2.6, STONE, 4, 10).scale(1, 1.6, 1).move(-1.6, 2.4, width / 2 + 2.6).paired()
     lintel = log(width + 3, 0.7).turn(y=90).move(0.5, height + 0.3)
-    return bore + post + boulder + lintel + skull().move(1, height + 0.2)
+    return bore + post + lintel + skull().move(1, height + 0.2)
 
 
 def lighthouse():

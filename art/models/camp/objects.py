@@ -30,13 +30,14 @@ def numbered(name, entries):
     return {f"{name}{number}": entry for number, entry in enumerate(entries, 1)}
 
 
-def tip(icon, position):
-    return {
-        "template": "Camp/Tip",
-        "position": position,
-        "children": {"Bubble/Icon": {"SpriteRenderer": {"sprite": icon}}},
-    }
+def tip(icon, position, scale=1.0):
+    return _with_icon("Camp/Tip", "Bubble/Icon", icon, position, scale)
 
 
-def label(icon, position):
-    return {"template": "Camp/Label", "position": position, "children": {"Icon": {"SpriteRenderer": {"sprite": icon}}}}
+def label(icon, position, scale=1.0):
+    return _with_icon("Camp/Label", "Icon", icon, position, scale)
+
+
+def _with_icon(template, path, icon, position, scale):
+    children = {path: {"SpriteRenderer": {"sprite": icon}}}
+    return {"template": template, "position": position, "scale": scale, "children": children}

@@ -36,7 +36,7 @@ def _water():
 def _surf():
     """White water at the tide line, thick enough to ride up the sand."""
     return coast_band(
-        (_wavy(-1.3, 0.35, 2.1), SEA_LEVEL + 0.36), (_wavy(0.5, 0.45, 2.7), SEA_LEVEL + 0.04), WHITE
+        (_wavy(-1.1, 0.3, 2.1), SEA_LEVEL + 0.36), (_wavy(1.1, 0.4, 2.7), SEA_LEVEL + 0.04), WHITE
     ).unlit()
 
 

@@ -73,6 +73,6 @@ def build():
         **objects.animated("TrainingBase", at(layout.TRAINING_BASE)),
         **objects.tappable((1, 7, 0), (22, 14, 20)),
         "TraingBaseObject": {"ObjectTipsUnlcok": "Tip"},
-        "children": {"Tip": objects.hidden(objects.tip("UpArrow", (4, 15, 0)) | {"scale": 1.2})},
+        "children": {"Tip": objects.hidden(objects.tip("UpArrow", (4, 15, 0), 1.3))},
     }
     write_template("Template/Camp/TrainingBase.yaml", template, __file__)

@@ -78,7 +78,7 @@ def model():
 
 def _template():
     smoke = objects.animated("CampSmoke", (0, CHIMNEY[1], -CHIMNEY[0]), scale=0.8)
-    time = objects.label("Hourglass", (0, 4, 0))
+    time = objects.label("Hourglass", (0, 4, 0), 1.25)
     time["children"] |= {
         "Icon": {"active": False},
         "Timer": {"template": "Camp/RadialTimer", "position": (-5.4, 0, 0), "rotation": 0, "scale": 1.7},
@@ -99,12 +99,12 @@ def _template():
         },
         "children": {
             "Car": objects.animated("Wagon") | {"children": {"Smoke": smoke}},
-            "Seats": objects.hidden(objects.label("OrcHead", (0, 14, 0))),
+            "Seats": objects.hidden(objects.label("OrcHead", (0, 15, 0), 1.25)),
             "Time": objects.hidden(time),
             "Go": {
-                **objects.tappable((0, 16, 0), (9, 10, 9)),
+                **objects.tappable((0, 16, 0), (11, 10, 11)),
                 "ExpeditionObjectButton": {"ExpeditionObject": ".."},
-                "children": {"Marker": objects.hidden(objects.tip("Swords", (0, 11, 0)) | {"scale": 1.5})},
+                "children": {"Marker": objects.hidden(objects.tip("Swords", (0, 11, 0), 1.5))},
             },
         },
     }

@@ -78,7 +78,7 @@ def build():
         **objects.tappable((1, 9, 0), (22, 18, 20)),
         "WarObject": {"ObjectTips": "Tip"},
         "children": {
-            "Tip": objects.tip("Map", (5, 17, 5)) | {"scale": 1.2},
+            "Tip": objects.tip("Map", (5, 17, 5), 1.3),
             "Flag": objects.animated("CampFlag", (0, TOP_Y + 3.9, 0)),
             **objects.numbered("Beacon", beacons),
         },
