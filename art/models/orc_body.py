@@ -2,7 +2,7 @@
 
 from dataclasses import dataclass, field
 
-from .kit import Mesh, Node, beam, hull, lathe, loft, palette, taper
+from .kit import LIDDED, OPEN, Mesh, Node, beam, hull, lathe, loft, palette, taper
 from .kit.palette import BONE, INK, LEATHER, rgb, shade
 
 HIP_HEIGHT = 1.15
@@ -12,6 +12,7 @@ HAND = (0.12, -1.3, 0.14)  # The middle of the left fist, from its shoulder.
 HIP_WIDTH = 0.44
 FACE_X = 0.86
 
+SKIN = shade(palette.SKIN, 1.13)  # Most of an orc is upright, and so in half shade.
 HAIR = rgb(0x2B2233)
 MOUTH = rgb(0x5A1E1E)
 EAR_HOLLOW = rgb(0xC98A6B)
@@ -19,7 +20,7 @@ EAR_HOLLOW = rgb(0xC98A6B)
 
 def topknot(colour=HAIR, band=palette.BANNER):
     """Like all headgear, in the head's space, where the crown is at y = 1.6."""
-    tuft = lathe([(0.2, 0), (0.17, 0.24), (0.36, 0.5), (0, 1.05)], [band, colour, colour], 4, caps=(False, False))
+    tuft = lathe([(0.2, 0), (0.17, 0.24), (0.36, 0.5), (0, 1.05)], [band, colour, colour], 4, caps=OPEN)
     return tuft.warp(lambda x, y, z: (x - 0.55 * y * y, y, z)).move(y=1.55)
 
 
@@ -29,25 +30,27 @@ def mohawk(colour):
 
 
 def horned_helmet(colour=palette.IRON):
-    dome = loft([_girth(1.2, 0.95, 1.0, -0.82), _girth(1.68, 0.62, 0.68, -0.56), [(0, 1.92, 0)]], colour, (False, False))
-    horn = beam((0.05, 1.45, 0.72), (0.1, 1.62, 1.25), 0.32, BONE, 3, 0.24, caps=(False, False))
-    horn += beam((0.1, 1.55, 1.2), (0.2, 2.3, 1.3), 0.24, BONE, 3, 0, caps=(False, False))
+    dome = loft([_girth(1.2, 0.95, 1.0, -0.82), _girth(1.68, 0.62, 0.68, -0.56), [(0, 1.92, 0)]], colour, caps=OPEN)
+    horn = beam((0.05, 1.45, 0.72), (0.1, 1.62, 1.25), 0.32, BONE, 3, 0.24, caps=OPEN)
+    horn += beam((0.1, 1.55, 1.2), (0.2, 2.3, 1.3), 0.24, BONE, 3, 0, caps=OPEN)
     return dome + horn.paired()
 
 
 def bandana(colour):
-    band = loft([_girth(1.2, 0.92, 0.96, -0.78), _girth(1.66, 0.52, 0.55, -0.46)], colour, (False, True))
+    band = loft([_girth(1.2, 0.92, 0.96, -0.78), _girth(1.66, 0.52, 0.55, -0.46)], colour, caps=LIDDED)
     tail = Mesh([(-0.68, 1.32, 0), (-1.35, 1.15, 0.5), (-1.2, 0.75, 0.25)], colour).two_sided()
     return band + tail.paired()
 
 
 def pointed_hat(colour, band, height=1.3):
     rings = [_girth(1.22, 1.12, 1.22, -1.0), _girth(1.55, 0.62, 0.68, -0.55), [(-0.55, 1.55 + height, 0)]]
-    return loft(rings, [band, colour], (False, False))
+    return loft(rings, [band, colour], caps=OPEN)
 
 
 def feather(colour):
-    return hull([(-0.5, 1.3, 0.3), (-0.85, 2.0, 0.2), (-0.55, 2.05, 0.6), (-0.5, 1.9, 0.3), (-0.95, 2.65, 0.55)], colour)
+    return hull(
+        [(-0.5, 1.3, 0.3), (-0.85, 2.0, 0.2), (-0.55, 2.05, 0.6), (-0.5, 1.9, 0.3), (-0.95, 2.65, 0.55)], colour
+    )
 
 
 @dataclass(frozen=True)
@@ -61,7 +64,7 @@ class Outfit:
     sash: tuple = LEATHER
     pauldron: tuple = None
     gloves: tuple = None
-    skin: tuple = palette.SKIN
+    skin: tuple = SKIN
 
 
 CAMP_RED = Outfit(shirt=shade(palette.BANNER, 0.94), collar=palette.BANNER, pauldron=palette.IRON)
@@ -100,13 +103,13 @@ def _patch(corners, colour, x):
 def _head(outfit):
     skin = outfit.skin
     rings = [_girth(-0.05, 0.6, 0.7, -0.45), _girth(0.5, FACE_X, 0.98, -0.72), _girth(1.2, FACE_X, 0.9, -0.72)]
-    skull = loft([*rings, _girth(1.6, 0.48, 0.5, -0.42)], skin, (False, True))
+    skull = loft([*rings, _girth(1.6, 0.48, 0.5, -0.42)], skin, caps=LIDDED)
 
     lip = [(1.2, 0.36, 0.5), (0.55, 0.42, 0.86), (1.05, -0.12, 0.36), (0.35, -0.1, 0.62)]
     jaw = hull(lip + [_on_side(point, -1) for point in lip], palette.mix(skin, rgb(0xB5DB62), 0.45))
     jaw = jaw.without((-1, 0, 0), 0.8).floorless()
     mouth = Mesh([(0.86, 0.41, -0.42), (0.86, 0.41, 0.42), (1.08, 0.39, 0)], MOUTH)
-    tusk = beam((1.1, 0.3, 0.46), (1.06, 0.9, 0.66), 0.3, palette.WHITE, 4, 0, caps=(False, False))
+    tusk = beam((1.1, 0.3, 0.46), (1.06, 0.9, 0.66), 0.3, palette.WHITE, 4, 0, caps=OPEN)
 
     eye = _patch([(0.7, 0.14), (0.94, 0.12), (1.06, 0.56), (0.74, 0.52)], palette.WHITE, FACE_X + 0.02)
     pupil = _patch([(0.74, 0.18), (0.95, 0.18), (0.99, 0.35), (0.74, 0.35)], INK, FACE_X + 0.04)
@@ -115,7 +118,7 @@ def _head(outfit):
 
     root, tip = [(0.4, 0.5, 0.88), (0.1, 1.18, 0.84), (-0.3, 0.62, 0.84)], (-0.15, 1.3, 1.75)
     ear = hull([*root, tip], skin).without((0, 0, -1))
-    ear = ear.paint(palette.mix(skin, EAR_HOLLOW, 0.3), ear.facing((1, 0, 0.4), 0.8))
+    ear = ear.paint(palette.mix(skin, EAR_HOLLOW, 0.25), ear.facing((1, 0, 0.4), 0.8))
     return skull + jaw + mouth + (tusk + eye + pupil + brow + nose + ear).paired() + outfit.headgear
 
 
@@ -128,7 +131,7 @@ def _torso(outfit):
         _girth(1.0, 0.7, 1.1, -0.8),
         _girth(1.55, 0.4, 0.66, -0.48),
     ]
-    torso = loft(rings, [outfit.kilt, palette.WOOD_DARK, chest, outfit.collar or chest], (False, False))
+    torso = loft(rings, [outfit.kilt, palette.WOOD_DARK, chest, outfit.collar or chest], caps=OPEN)
     torso += _patch([(0.08, -0.2), (0.44, -0.2), (0.44, 0.2), (0.08, 0.2)], palette.GOLD, 0.73)
     if outfit.sash:
         front = _patch([(0.38, -0.55), (1.0, 0.36), (1.0, 0.74), (0.38, -0.17)], outfit.sash, 0.715)
@@ -147,7 +150,7 @@ def _arm(outfit):
 
 
 def _pauldron(colour):
-    plate = lathe([(0.66, -0.08), (0.17, 0.4), (0, 0.85)], [colour, BONE], 5, caps=(False, False))
+    plate = lathe([(0.66, -0.08), (0.17, 0.4), (0, 0.85)], [colour, BONE], 5, caps=OPEN)
     return plate.turn(x=28).move(z=0.08)
 
 

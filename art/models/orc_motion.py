@@ -71,6 +71,10 @@ def keyed(*keys):
     return motion
 
 
+def delayed(keys, seconds):
+    return [(time + seconds, *rest) for time, *rest in keys]
+
+
 def perform(name, duration, motion, rig, loop=True, then=None):
     """The clip in which the orc under the node `rig`, or anything jointed like one, goes through a motion."""
     clip = Clip(name, duration, loop, then)
@@ -119,7 +123,9 @@ def stand(time):
     """Breathes, and looks about."""
     breath = wave(time, STAND_CYCLE / 2)
     glance = math.tanh(3 * wave(time, STAND_CYCLE) ** 3)
-    stance = Stance(crouch=0.04 + 0.04 * breath, lean=2 * breath, nod=-6 - 2 * breath, look=24 * glance, twist=5 * glance)
+    stance = Stance(
+        crouch=0.04 + 0.04 * breath, lean=2 * breath, nod=-6 - 2 * breath, look=24 * glance, twist=5 * glance
+    )
     return stance.arms(6 + 3 * breath, out=14 - 3 * breath)
 
 
@@ -139,7 +145,11 @@ def _channels(stance, root):
         swing, out, reach, grip, leg, knee = (getattr(stance, name.lower() + field) for field in LIMB_FIELDS)
         arm = _turn("xz", -side * out, swing)
         channels[name + "Arm", "turn"] = _euler(arm)
-        channels[name + "Arm", "move"] = (reach * math.sin(math.radians(swing)), -reach * math.cos(math.radians(swing)), 0)
+        channels[name + "Arm", "move"] = (
+            reach * math.sin(math.radians(swing)),
+            -reach * math.cos(math.radians(swing)),
+            0,
+        )
         # The wrist undoes twist and spread, so a tool always swings in the plane in which the orc faces.
         channels[name + "Tool", "turn"] = _euler((body * arm).inv() * _turn("z", swing + grip - stance.lean))
         channels[name + "Leg", "turn"] = _euler(_turn("xz", -side * stance.astride, leg))

@@ -15,11 +15,11 @@ SOOT = rgb(0x3D3A4D)
 
 RECRUITS = [
     Outfit(palette.BLUE, horned_helmet(), shirt=palette.BLUE),
-    Outfit(OCHRE, mohawk(rgb(0xFF7A33)), pauldron=OCHRE, skin=rgb(0x63B23E)),
+    Outfit(OCHRE, mohawk(rgb(0xFF7A33)), pauldron=OCHRE, skin=rgb(0x72C446)),
     Outfit(palette.PURPLE, topknot(palette.BONE, palette.PURPLE), shirt=palette.PURPLE, sash=palette.GOLD),
-    Outfit(palette.BONE, pointed_hat(palette.STRAW, palette.STRAW, 0.5), shirt=palette.BONE, skin=rgb(0x6FAE3A)),
-    Outfit(SOOT, bandana(SOOT), shirt=palette.PARCHMENT, sash=SOOT, skin=rgb(0x429A3F)),
-    Outfit(TEAL, bandana(TEAL) + feather(palette.WHITE), shirt=TEAL, pauldron=palette.WOOD, skin=rgb(0x5BAA35)),
+    Outfit(palette.BONE, pointed_hat(palette.STRAW, palette.STRAW, 0.5), shirt=palette.BONE, skin=rgb(0x80C242)),
+    Outfit(SOOT, bandana(SOOT), shirt=palette.PARCHMENT, sash=SOOT, skin=rgb(0x4DB24A)),
+    Outfit(TEAL, bandana(TEAL) + feather(palette.WHITE), shirt=TEAL, pauldron=palette.WOOD, skin=rgb(0x68BE3C)),
 ]
 
 

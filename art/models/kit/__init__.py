@@ -19,11 +19,12 @@ from .gltf import write_model
 from .mesh import Mesh, join
 from .model import Model, Node, Pose
 from .picture import render, sheet, strip
-from .shapes import beam, blob, box, cone, disc, extrude, hull, lathe, loft, polygon, prism, ribbon, ring, sail, taper
+from .shapes import LIDDED, OPEN, beam, blob, box, cone, disc, extrude, hull, lathe, loft, polygon, prism, ribbon, ring
+from .shapes import sail, taper
 from .space import circle, heading, polar
 
 __all__ = [
     "ASSETS", "Clip", "Mesh", "Model", "Node", "Pose", "beam", "blob", "box", "circle", "cone", "disc", "ease",
     "extrude", "heading", "hull", "join", "lathe", "loft", "palette", "polar", "polygon", "prism", "render", "ribbon",
-    "ring", "sail", "sheet", "strip", "taper", "write_model", "write_template",
-]
+    "ring", "sail", "sheet", "strip", "taper", "write_model", "write_template", "LIDDED", "OPEN",
+]  # fmt: skip

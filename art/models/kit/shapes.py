@@ -6,8 +6,11 @@ from scipy.spatial import ConvexHull
 from .mesh import Mesh
 from .space import circle, unit
 
+# Which ends of a skin are closed, for `caps`. Leaving out what is never seen saves triangles.
+CLOSED, LIDDED, OPEN = (True, True), (False, True), (False, False)
 
-def loft(rings, colour, caps=(True, True)):
+
+def loft(rings, colour, caps=CLOSED):
     """A skin over rings of equally many points, each ordered like `circle()`, from the lowest up.
 
     A ring of one point is a tip. `colour` is one colour, or a list with one for each band.
@@ -28,7 +31,7 @@ def loft(rings, colour, caps=(True, True)):
     return mesh.only(mesh.areas() > 1e-9)
 
 
-def lathe(profile, colour, sides=8, caps=(True, True)):
+def lathe(profile, colour, sides=8, caps=CLOSED):
     """A profile of (radius, y) pairs, from the bottom up, spun round y. A flat side faces +x."""
     return loft([circle(radius, sides, y, 180 / sides) for radius, y in profile], colour, caps)
 
@@ -56,7 +59,7 @@ def box(x, y, z, colour):
     return taper((x, z), (x, z), y, colour)
 
 
-def beam(start, end, width, colour, sides=4, end_width=None, caps=(True, True)):
+def beam(start, end, width, colour, sides=4, end_width=None, caps=CLOSED):
     """A bar between two points, `width` across its flats. An `end_width` of 0 makes a spike."""
     span = np.subtract(end, start, dtype=float)
     along = unit(span)
@@ -99,7 +102,7 @@ def disc(radius, colour, sides=16, y=0.0):
 
 
 def ring(inner, outer, colour, sides=16, y=0.0):
-    return loft([circle(outer, sides, y), circle(inner, sides, y)], colour, caps=(False, False))
+    return loft([circle(outer, sides, y), circle(inner, sides, y)], colour, caps=OPEN)
 
 
 def ribbon(path, width, colour, y=0.0, closed=False):
@@ -117,7 +120,7 @@ def ribbon(path, width, colour, y=0.0, closed=False):
 def extrude(outline, height, colour):
     """A slab whose plan is the (x, z) outline."""
     outline = _ordered(outline)
-    walls = loft([[(x, y, z) for x, z in outline] for y in (0, height)], colour, caps=(False, False))
+    walls = loft([[(x, y, z) for x, z in outline] for y in (0, height)], colour, caps=OPEN)
     return walls + polygon(outline, colour, height) + polygon(outline, colour).flipped()
 
 

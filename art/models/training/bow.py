@@ -2,9 +2,9 @@
 
 from ..camp import plants, props
 from ..camp.forms import PLANK, block, pole
-from ..kit import Model, Node, beam, ease, join, lathe, palette, polar, ribbon, sail
+from ..kit import OPEN, Model, Node, beam, ease, join, lathe, palette, polar, ribbon, sail
 from ..kit.palette import BANNER, BLUE, BONE, GOLD, STRAW, WOOD, WOOD_DARK, rgb, shade
-from ..orc_body import Outfit, feather, orc, topknot
+from ..orc_body import Outfit, feather, orc
 from ..orc_motion import Stance, keyed, perform
 from .effects import flash, missile, star, visible
 from .site import DETAIL, MARK, Site, ahead
@@ -14,7 +14,7 @@ RANGE = 13
 LANE_WIDTH = 2.95
 LANES = (0, 2, -2, 1, -1, 3, -3, 4, -4)
 BULLSEYE_HEIGHT = 2.2
-GAP = 24
+GAP = 32
 TURF = rgb(0x86C256)
 STUBBLE = rgb(0xE3D58A)
 
@@ -26,21 +26,21 @@ DRAW = 1.0
 
 def bow():
     """Its belly points along +x."""
-    limb = beam((0, 0, 0), (-0.1, 0.85, 0), 0.24, WOOD_DARK, 3, 0.2, (False, False))
-    limb += beam((-0.1, 0.82, 0), (-BRACE - 0.05, 1.65, 0), 0.2, WOOD, 3, 0.08, (False, False))
+    limb = beam((0, 0, 0), (-0.1, 0.85, 0), 0.24, WOOD_DARK, 3, 0.2, caps=OPEN)
+    limb += beam((-0.1, 0.82, 0), (-BRACE - 0.05, 1.65, 0), 0.2, WOOD, 3, 0.08, caps=OPEN)
     return limb + limb.scale(1, -1, 1)
 
 
 def bowstring():
     """Fully drawn; its node is scaled along x to let it go."""
-    half = beam((0, 1.58, 0), (-DRAW, 0, 0), 0.06, BONE, 3, caps=(False, False))
+    half = beam((0, 1.58, 0), (-DRAW, 0, 0), 0.06, BONE, 3, caps=OPEN)
     return half + half.scale(1, -1, 1)
 
 
 def arrow():
     """Its point is at the origin."""
-    shaft = beam((-2.3, 0, 0), (-0.3, 0, 0), 0.12, palette.WOOD_CUT, 3, caps=(False, False))
-    point = beam((-0.45, 0, 0), (0, 0, 0), 0.24, palette.STEEL, 3, 0, (False, False))
+    shaft = beam((-2.3, 0, 0), (-0.3, 0, 0), 0.12, palette.WOOD_CUT, 3, caps=OPEN)
+    point = beam((-0.45, 0, 0), (0, 0, 0), 0.24, palette.STEEL, 3, 0, caps=OPEN)
     vane = sail([(-1.6, 0, 0), (-2.4, 0.32, 0), (-2.4, -0.32, 0)], BANNER)
     return shaft + point + vane + vane.turn(x=90)
 
@@ -48,30 +48,45 @@ def arrow():
 def archery_motion():
     rest = Stance(twist=15, look=-12, left=40, left_grip=-50).legs(12)
     fetching = rest.but(right=175, right_out=25, left=60, left_grip=-62)
-    nocking = Stance(twist=35, look=-32, left=92, left_out=18, left_grip=-92, right=92, right_out=-62, right_reach=0.5).legs(16)
+    nocking = Stance(
+        twist=35, look=-32, left=92, left_out=18, left_grip=-92, right=92, right_out=-62, right_reach=0.5
+    ).legs(16)
     aiming = nocking.but(twist=55, look=-52, lean=-4, left_out=48, left_reach=0.1, right_out=-60, right_reach=0.1)
     loosed = aiming.but(right_out=25, right=80, right_reach=0, lean=-8)
     cheering = rest.but(lift=0.35, right=168, right_out=25, nod=-15)
     return keyed(
-        (0, rest), (0.35, fetching), (NOCKED, nocking), (DRAWN, aiming), (LOOSED, aiming),
-        (LOOSED + 0.1, loosed, ease.slow_down), (HIT, loosed), (HIT + 0.3, cheering, ease.overshoot),
-        (HIT + 0.55, cheering.but(lift=0)), (SHOT_TIME, rest),
+        (0, rest),
+        (0.35, fetching),
+        (NOCKED, nocking),
+        (DRAWN, aiming),
+        (LOOSED, aiming),
+        (LOOSED + 0.1, loosed, ease.slow_down),
+        (HIT, loosed),
+        (HIT + 0.3, cheering, ease.overshoot),
+        (HIT + 0.55, cheering.but(lift=0)),
+        (SHOT_TIME, rest),
     )
 
 
+def draw_string(clip):
+    slack = (0.02, 1, 1)
+    clip.key("String", NOCKED, scale=slack).key("Nocked", NOCKED, move=(0, 0, 0))
+    for time in (DRAWN, LOOSED):
+        clip.key("String", time, scale=1).key("Nocked", time, move=(-DRAW, 0, 0))
+    clip.key("String", LOOSED + 0.05, scale=slack)
+    visible(clip, "Nocked", NOCKED - 0.2, LOOSED, grow=0.15)
+
+
 def archer():
-    outfit = Outfit(headgear=topknot(band=GOLD) + feather(palette.WHITE), shirt=BANNER)
+    outfit = Outfit(headgear=feather(palette.WHITE) + feather(GOLD).scale(1, 1, -1), shirt=BANNER, sash=None)
     rig = orc(outfit, left_hand=bow())
     hand = next(node for node in rig.walk() if node.name == "LeftTool")
     hand.children += [Node("String", bowstring(), (-BRACE, 0, 0)), Node("Nocked", arrow(), (2.3 - BRACE, 0.1, -0.14))]
 
     clip = perform("archery", SHOT_TIME, archery_motion(), rig).sound(LOOSED, "ArrowShot")
-    model = Model("orc_archery", [rig, Node("Arrow", arrow()), Node("Spark", star(1), (RANGE - 0.5, BULLSEYE_HEIGHT, 0))], [clip])
-    slack = (0.02, 1, 1)
-    clip.key("String", 0, scale=slack).key("String", NOCKED, scale=slack).key("String", DRAWN, scale=1)
-    clip.key("String", LOOSED, scale=1).key("String", LOOSED + 0.05, scale=slack)
-    clip.key("Nocked", NOCKED, move=(0, 0, 0)).key("Nocked", DRAWN, move=(-DRAW, 0, 0)).key("Nocked", LOOSED, move=(-DRAW, 0, 0))
-    visible(clip, "Nocked", NOCKED - 0.2, LOOSED, grow=0.15)
+    spark = Node("Spark", star(1), (RANGE - 0.5, BULLSEYE_HEIGHT, 0))
+    model = Model("orc_archery", [rig, Node("Arrow", arrow()), spark], [clip])
+    draw_string(clip)
 
     start = model.matrices("archery", LOOSED - 0.01)["Nocked"][:3, 3]
     missile(clip, "Arrow", start, (RANGE + 0.1, BULLSEYE_HEIGHT, 0), LOOSED, HIT, arc=0.6)
@@ -83,7 +98,7 @@ def archer():
 def target():
     """Looks along -x."""
     profile = [(1.4, -0.2), (1.4, 0.2), (1.15, 0.24), (0.85, 0.26), (0.58, 0.28), (0.3, 0.3), (0, 0.32)]
-    face = lathe(profile, [STRAW, STRAW, palette.WHITE, BANNER, palette.WHITE, GOLD], 9, caps=(False, False))
+    face = lathe(profile, [STRAW, STRAW, palette.WHITE, BANNER, palette.WHITE, GOLD], 9, caps=OPEN)
     legs = pole((0.1, 0, 1), (0.5, 3, 0.3), 0.24).paired() + pole((1.7, 0, 0), (0.5, 2.8, 0), 0.24)
     return Model.still("Target", face.turn(z=80).move(y=BULLSEYE_HEIGHT) + legs)
 
@@ -104,21 +119,26 @@ def lane_marks(turf):
     return grass + join(ribbon([(x, 0), (x + 0.3, 0)], LANE_WIDTH, palette.WHITE, DETAIL) for x in (1.2, RANGE - 1.5))
 
 
-def design():
-    site = Site("T4", "TrainingBow", GOLD, __file__)
-    site.pave(STUBBLE, rgb(0xBDB566))
-    site.gateway(GAP)
-    posts = [polar(15.9, bearing)[::2] for bearing in site.rim(23, GAP + 3)]
+def enclose(site):
+    """Rails along the sides, and bales under bunting behind the targets."""
+    posts = [polar(15.9, bearing)[::2] for bearing in site.rim(22, GAP + 3)]
     site.add(props.fence(posts[:8]), props.fence(posts[-8:]))
     for index, bearing in enumerate(range(130, 235, 10)):
         site.put(bale(index), 15.6, bearing)
         if index:
-            site.put(bale(index + 1).move(y=1.3), 15.6, bearing - 5)
+            site.put(bale(index + 1).move(y=1.3 + 0.02 * (index % 2)), 15.6, bearing - 5)
     masts = [polar(17, bearing, 6.4) for bearing in (128, 163, 197, 232)]
     site.add(*(pole((x, 0, z), (x, y + 0.4, z), 0.3, PLANK) for x, y, z in masts))
-    site.add(*(props.bunting(start, end, colours=(BANNER, BONE, BLUE, GOLD)) for start, end in zip(masts, masts[1:])))
-    for bearing in (42, 312):
-        site.put(arrow_barrel(), 14.3, bearing)
+    site.add(*(props.bunting(*span, colours=(BANNER, BONE, BLUE, GOLD)) for span in zip(masts, masts[1:])))
+
+
+def design():
+    site = Site("T4", "TrainingBow", GOLD, __file__)
+    site.pave(STUBBLE, rgb(0xBDB566))
+    site.gateway(GAP)
+    enclose(site)
+    for bearing in (45, 314):
+        site.put(arrow_barrel(), 17.2, bearing)
     site.scatter(lambda _: plants.flowers(palette.WHITE).move(y=0.005), 4, inner=13.5, outer=14, seed=1, gap=30)
 
     prop, model = target(), site.borrows(archer())

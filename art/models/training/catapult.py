@@ -4,7 +4,7 @@ import numpy as np
 
 from ..camp import plants, props
 from ..camp.forms import PLANK, block, decal, log, pole, skull, stake
-from ..kit import Clip, Model, Node, beam, blob, cone, ease, heading, join, lathe, palette, polar, ribbon
+from ..kit import LIDDED, OPEN, Clip, Model, Node, beam, blob, cone, ease, heading, join, lathe, palette, polar, ribbon
 from ..kit.palette import BANNER, BLUE, ROPE, STONE, WOOD, WOOD_DARK, rgb, shade
 from ..orc_body import Outfit, bandana, orc
 from ..orc_motion import STAND_CYCLE, Stance, keyed, perform, stand, trace
@@ -13,7 +13,7 @@ from .effects import flash, flight, puffs, star, visible
 from .fist import dummy
 from .site import DETAIL, MARK, Site, patch
 
-GAP = 19
+GAP = 24
 FIELD = rgb(0xC2B070)
 MUD = rgb(0xA08652)
 MASONRY = rgb(0xD4D0C8)
@@ -31,7 +31,7 @@ WINCH = (-2.4, 1.5, 2.2)
 LOADER_REACH = np.hypot(*np.subtract(BUCKET, LOADER_SEAT)[::2])
 PULLER_REACH = np.hypot(*np.subtract(WINCH, PULLER_SEAT)[::2])
 
-# The game's cycle: the stone must land within the first, and the pull lasts until the throw.
+# The steps of the game's cycle. The stone lands as the load ends, and the throw follows the pull.
 LOAD_TIME = 0.5
 PULL_TIME = 1.5
 THROW_TIME = 6
@@ -50,7 +50,8 @@ def carriage():
     horn = cone(0.4, 1.3, palette.BONE, 4).floorless().move(0.2, 5.2, 1.5)
     wheels = props.wheel(1.3).move(2.5, 1.25, 2.15) + props.wheel(0.95).move(WINCH[0], 0.95, 2.15)
     ties = join(beam((x, 1.2, -1.5), (x, 1.2, 1.5), 0.6, WOOD_DARK) for x in (-4, 3.4))
-    buffer = beam((0.2, 4.8, -1.9), (0.2, 4.8, 1.9), 0.6, WOOD_DARK) + beam((0.1, 4.8, -0.8), (0.1, 4.8, 0.8), 0.95, BANNER, 6)
+    buffer = beam((0.2, 4.8, -1.9), (0.2, 4.8, 1.9), 0.6, WOOD_DARK)
+    buffer += beam((0.1, 4.8, -0.8), (0.1, 4.8, 0.8), 0.95, BANNER, 6)
     skein = log(2.4, 0.6, ROPE).turn(y=90).move(*AXLE)
     return (rail + upright + horn + wheels).paired() + ties + buffer + skein + skull().place((3.9, 1.2, 0), 0, 0.7)
 
@@ -100,8 +101,20 @@ def loader():
     stooping = Stance(crouch=0.25, lean=48, nod=-25).arms(85, out=-14, reach=0.2).legs(8)
     watching = Stance(nod=-20, right=165, right_out=-20)
     picked, duration = 6.4, 7.6
-    keys = [(0, holding), (0.1, holding.but(crouch=0.3, lean=12)), (0.26, tossed), (0.9, Stance()), (2.3, Stance(look=20))]
-    keys += [(2.8, ducking), (3.7, ducking), (4.2, watching), (5.2, watching), (picked, stooping), (7.2, holding), (duration, holding)]
+    keys = [
+        (0, holding),
+        (0.1, holding.but(crouch=0.3, lean=12)),
+        (0.26, tossed),
+        (0.9, Stance()),
+        (2.3, Stance(look=20)),
+        (2.8, ducking),
+        (3.7, ducking),
+        (4.2, watching),
+        (5.2, watching),
+        (picked, stooping),
+        (7.2, holding),
+        (duration, holding),
+    ]
 
     rig = orc(CREW)
     standby = perform("standby", STAND_CYCLE, waiting(holding), rig)
@@ -124,16 +137,31 @@ def puller():
     """Heaves on the winch rope until it lets go and sits him down."""
     gripping = Stance(lean=4).arms(62, out=-42, reach=0.3).legs(12)
     reaching = gripping.but(lean=22, forward=0.3).arms(85, out=-42, reach=0.4)
-    heaving = gripping.but(tip=-24, lean=-6, nod=-4, forward=0.2, left_leg=20, right_leg=-36).arms(35, out=-42, reach=0.3)
-    seated = heaving.but(lift=-0.75, forward=-0.9, tip=0, lean=-22, left_leg=85, right_leg=75).arms(70, out=-42, reach=0.3)
+    heaving = gripping.but(tip=-24, lean=-6, nod=-4, forward=0.2, left_leg=20, right_leg=-36).arms(
+        35, out=-42, reach=0.3
+    )
+    seated = heaving.but(lift=-0.75, forward=-0.9, tip=0, lean=-22, left_leg=85, right_leg=75).arms(
+        70, out=-42, reach=0.3
+    )
     cheering = gripping.but(lift=0.7, nod=-18, left=168, left_out=28)
-    keys = [(0, gripping), (0.25, reaching), (0.6, heaving), (0.9, reaching), (1.3, heaving), (PULL_TIME + 0.15, heaving.but(tip=-34))]
-    keys += [(PULL_TIME + 0.45, seated, ease.speed_up), (2.6, seated), (3.0, gripping), (3.3, cheering, ease.slow_down)]
-    keys += [(3.6, cheering.but(lift=0), ease.speed_up), (4.4, gripping)]
+    keys = [
+        (0, gripping),
+        (0.25, reaching),
+        (0.6, heaving),
+        (0.9, reaching),
+        (1.3, heaving),
+        (PULL_TIME + 0.15, heaving.but(tip=-34)),
+        (PULL_TIME + 0.45, seated, ease.speed_up),
+        (2.6, seated),
+        (3.0, gripping),
+        (3.3, cheering, ease.slow_down),
+        (3.6, cheering.but(lift=0), ease.speed_up),
+        (4.4, gripping),
+    ]
 
     rig = orc(CREW)
     anchor = (PULLER_REACH, WINCH[1], 0)
-    line = Node("Rope", beam((0, 0, 0), (-1, 0, 0), 0.2, ROPE, 3, caps=(False, False)), anchor)
+    line = Node("Rope", beam((0, 0, 0), (-1, 0, 0), 0.2, ROPE, 3, caps=OPEN), anchor)
 
     def on_the_rope(name, duration, motion, **playback):
         hand = trace(rig, motion, duration, "RightArm", (0.1, -1.3, 0))
@@ -142,17 +170,20 @@ def puller():
         return clip.drive("Rope", turn=lambda t: (0, heading(hand(t), anchor), -heading(hand(t)[:2], anchor[:2])))
 
     standby = on_the_rope("standby", STAND_CYCLE, waiting(gripping))
-    return Model("orc_pull", [rig, line], [standby, on_the_rope("pull", keys[-1][0], keyed(*keys), loop=False, then="standby")])
+    pull = on_the_rope("pull", keys[-1][0], keyed(*keys), loop=False, then="standby")
+    return Model("orc_pull", [rig, line], [standby, pull])
 
 
 def heap(count=4, size=0.75):
     places = [polar(0.85, 120 * index, 0.55) for index in range(3)] + [(0, 1.5, 0)]
-    return join(blob(0.8, shade(STONE, 0.85 + 0.06 * i), i, 8).move(*at) for i, at in enumerate(places[:count])).scale(size)
+    return join(blob(0.8, shade(STONE, 0.85 + 0.06 * i), i, 8).move(*at) for i, at in enumerate(places[:count])).scale(
+        size
+    )
 
 
 def tower(height, is_roofed):
     profile = [(3, 0), (2.6, 1), (2.5, height - 1.4), (3, height - 0.9), (3, height)]
-    body = lathe(profile, MASONRY, 8, caps=(False, True)).mottled(0.05, height)
+    body = lathe(profile, MASONRY, 8, caps=LIDDED).mottled(0.05, height)
     slit = decal([(-0.3, 0), (0.3, 0), (0.3, 1.3), (0, 1.7), (-0.3, 1.3)], palette.INK).move(2.38, height - 4)
     if is_roofed:
         return body + slit + cone(3.4, 4.2, BLUE, 8).floorless().move(y=height)
@@ -171,13 +202,15 @@ def ruin(site):
     courses = [1, 2, 3, 3, 2, 3, 4, 4, 3, 4, 5, 5, 5, 4, 5, 4, 3, 4, 4, 3, 3, 4, 2, 1]
     for column, count in enumerate(courses):
         for course in range(count):
+            bearing = 108 + 6.2 * column + 1.6 * (course % 2)
             stone = block(2.2, 1.45, 2.35, shade(MASONRY, 0.86 + 0.045 * ((column * 3 + course * 2) % 4)))
-            site.put(stone.move(-0.08 * (course % 2), 1.45 * course), WALL_RADIUS, 108 + 6.2 * column + 1.6 * (course % 2))
+            site.put(stone.move(-0.08 * (course % 2), 1.45 * course + 0.01 * (column % 2)), WALL_RADIUS, bearing)
     site.put(tower(8, is_roofed=False), WALL_RADIUS, 160)
     site.put(tower(9, is_roofed=True), WALL_RADIUS, 204)
     site.put(enemy_banner().move(1.2, 6.8), WALL_RADIUS, 181)
     for index, bearing in enumerate((122, 130, 137, 148, 191, 218, 226, 234, 241)):
-        site.put(block(1.5, 1.1, 1.9, shade(MASONRY, 0.9)).turn(z=15 * (index % 3)).move(y=-0.15), 18.6 - index % 3, bearing, 67 * index)
+        fallen = block(1.5, 1.1, 1.9, shade(MASONRY, 0.9)).turn(z=15 * (index % 3)).move(y=-0.15)
+        site.put(fallen, 18.6 - index % 3, bearing, 67 * index)
     for index, (radius, bearing) in enumerate(((15.5, 127), (13, 165), (16, 208), (14.5, 236), (8, 205))):
         crater = patch(2.3, MUD, MARK, index) + patch(1.5, shade(MUD, 0.75), DETAIL, index + 1)
         site.put(crater + shot().move(y=0.3), radius, bearing)
@@ -185,17 +218,18 @@ def ruin(site):
 
 def emplace(site, name, at, bearing, engine, crew):
     """One catapult with its four seats, each under the part that its orc faces."""
-    parts = {"Engine": actor(engine), "Bucket": {"position": (BUCKET[0], 0, 0), "children": {}}}
-    throw_time = 0.9 if name == "Catapult1" else 0
-    site.show(engine.mesh("Animation", throw_time), at, bearing)
+    parts = {"Engine": actor(engine)}
+    site.show(engine.mesh("Animation", 0.9 * (at[2] < 0)), at, bearing)
     for side, hand in ((1, "Left"), (-1, "Right")):
-        parts[hand + "Winch"] = {"position": np.multiply(WINCH, (1, 0, side)), "children": {}}
-        roles = (("Bucket", "PutStone", LOADER_SEAT, "putstone", 7.5), (hand + "Winch", "Pull", PULLER_SEAT, "pull", 1.3 + 2.2 * throw_time))
-        for part, role, seat, clip, time in roles:
-            seat, faced = np.multiply(seat, (1, 1, side)), parts[part]["position"]
+        for role, seat, part, faced in (
+            ("PutStone", LOADER_SEAT, "Bucket", BUCKET),
+            ("Pull", PULLER_SEAT, hand + "Winch", WINCH),
+        ):
+            seat, faced = np.multiply((seat, faced), (1, 0, side))
+            parts.setdefault(part, {"position": faced, "children": {}})
             parts[part]["children"][role + hand] = {"position": seat - faced}
             site.fields["TrainingPos"].append(f"{name}/{part}/{role}{hand}")
-            site.show(crew[clip].mesh(clip, time).place(seat, heading(seat, faced)), at, bearing)
+            site.show(crew[role].place(seat, heading(seat, faced)), at, bearing)
     site.children[name] = {"position": at, "rotation": (0, -bearing, 0), "children": parts}
     site.fields["AnimatorCatapult"].append(f"{name}/Engine")
 
@@ -204,28 +238,32 @@ def emplace(site, name, at, bearing, engine, crew):
     site.add((patch(5.4, MUD, MARK, 3, 14, 0.06).scale(1.45, 1, 1).move(x=-1.5) + ruts + stones).place(at, -bearing))
 
 
-def design():
-    site = Site("T5", "TrainingCatapult", BANNER, __file__)
-    site.pave(FIELD, rgb(0x9DA858), patches=26)
-    site.gateway(GAP)
-    ruin(site)
+def furnish(site):
     for side in (-1, 1):
-        for bearing in (31, 48, 65, 82, 98):
+        for bearing in (35, 51, 67, 83, 99):
             site.put(props.barricade().scale(0.8, 0.75, 0.95), 23, side * bearing, facing=side * bearing)
-            site.put(stake(0.5, 3), 23.4, side * (bearing + 8.5))
-    site.put(props.supplies(), 19.5, 292, facing=30)
-    site.put(heap(size=1.3), 19.5, 308)
-    site.put(heap(size=1.2), 19.8, 58)
-    site.put(props.barrels(), 19.5, 84, scale=0.8)
-    site.put(props.standard(), 20, 272, facing=30)
+            site.put(stake(0.5, 3), 23.4, side * (bearing + 8))
+    site.put(props.supplies(), 20, 285, facing=30)
+    site.put(heap(size=1.3), 15.5, 272)
+    site.put(heap(size=1.2), 20.3, 70)
+    site.put(props.barrels(), 19.5, 88, scale=0.8)
+    site.put(props.standard(), 20.5, 266, facing=30)
     site.brazier(2, 180)
     for index, (radius, bearing) in enumerate(((12, 183), (14.5, 192), (15.5, 175), (13, 222), (12.5, 140))):
         site.put(dummy().mesh().turn(z=-14 * (index % 3 == 1)), radius, bearing, facing=200)
     site.scatter(lambda _: plants.tuft(rgb(0x9DA858)), 12, inner=17, outer=21, seed=2, gap=25)
 
+
+def design():
+    site = Site("T5", "TrainingCatapult", BANNER, __file__)
+    site.pave(FIELD, rgb(0x9DA858), patches=26)
+    site.gateway(GAP)
+    ruin(site)
+    furnish(site)
+
     engine = catapult()
     site.use(engine)
-    crew = {"putstone": site.borrows(loader()), "pull": site.borrows(puller())}
+    crew = {"PutStone": site.borrows(loader()).mesh("standby"), "Pull": site.borrows(puller()).mesh("pull", 1.3)}
     site.fields.update(AnimatorCatapult=[], Catapult2="Catapult2")
     for number, (at, bearing) in enumerate(EMPLACEMENTS, 1):
         emplace(site, f"Catapult{number}", at, bearing, engine, crew)

@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from ..kit import beam, blob, ease, join, lathe, palette, polar
+from ..kit import OPEN, beam, blob, ease, join, lathe, palette, polar
 from ..kit.space import unit
 
 DUST = palette.rgb(0xF4E6C8)
@@ -10,19 +10,21 @@ STAR_RAYS = unit([(1, 0.3, 0.2), (-0.8, 0.5, 0.5), (0.1, 1, -0.2), (-0.2, 0.2, -
 
 
 def flame(outer, core):
-    tongue = lathe([(0.45, 0), (0.75, 0.55), (0, 2)], [core, outer], 5, caps=(False, False))
+    tongue = lathe([(0.45, 0), (0.75, 0.55), (0, 2)], [core, outer], 5, caps=OPEN)
     return (tongue + tongue.scale(0.55).turn(z=-22).move(x=0.4)).unlit()
 
 
 def star(radius, colour=palette.FLAME_CORE):
     """The flash of a hit."""
-    rays = (beam((0, 0, 0), ray * radius, radius * 0.26, colour, 3, 0, (False, False)) for ray in STAR_RAYS)
+    rays = (beam((0, 0, 0), ray * radius, radius * 0.26, colour, 3, 0, caps=OPEN) for ray in STAR_RAYS)
     return join(rays).mottled(0.08).unlit()
 
 
 def puffs(radius, colour=DUST, count=6, size=0.36):
     """A ring of dust or spray."""
-    cloud = (blob(radius * size, colour, i, 6).move(*polar(radius, 360 * i / count, radius * 0.2)) for i in range(count))
+    cloud = (
+        blob(radius * size, colour, i, 6).move(*polar(radius, 360 * i / count, radius * 0.2)) for i in range(count)
+    )
     return join(cloud).mottled(0.06).unlit()
 
 

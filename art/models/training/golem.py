@@ -1,13 +1,15 @@
 """The golem pit: a stone giant on scorched ground, set upon with clubs and spears."""
 
+import itertools
+
 import numpy as np
 
 from ..camp import plants, props
 from ..camp.forms import MOSS, decal, shield, skull
-from ..kit import Model, Node, beam, blob, cone, ease, hull, join, lathe, palette, polar, ribbon, taper
+from ..kit import LIDDED, OPEN, Model, Node, beam, blob, cone, ease, hull, join, lathe, palette, polar, ribbon, taper
 from ..kit.palette import BANNER, FLAME, FLAME_CORE, IRON, WOOD, rgb, shade
-from ..orc_body import Outfit, horned_helmet, orc
-from ..orc_motion import Stance, keyed, perform, wave
+from ..orc_body import HIP_HEIGHT, Outfit, horned_helmet, orc
+from ..orc_motion import Stance, delayed, keyed, perform, wave
 from ..orcs import actor
 from .effects import flash, missile, puffs, star, visible
 from .site import DETAIL, MARK, Site, ahead, patch
@@ -15,10 +17,12 @@ from .site import DETAIL, MARK, Site, ahead, patch
 GOLEM = (-5, 0, 2)
 GOLEM_BEARING = -8
 GOLEM_SCALE = 2.35
-CLUB_RANGE = 6.6
+CLUB_RANGE = 7.1
 SPEAR_RANGE = 13
 FIGHT_TIME = 60
-GAP = 21
+ATTACKS = 16
+ATTACK_TIME = 3.4
+GAP = 25
 GRANITE = rgb(0xAEB8CC)
 ASH = rgb(0xA88468)
 BASALT = rgb(0x6C7188)
@@ -28,7 +32,7 @@ PIT_ROCK = rgb(0x9A7561)
 FIGHTERS = [
     (32, CLUB_RANGE), (-138, CLUB_RANGE), (6, SPEAR_RANGE), (-98, CLUB_RANGE),
     (27, SPEAR_RANGE), (-58, CLUB_RANGE), (-18, SPEAR_RANGE), (-44, SPEAR_RANGE),
-]
+]  # fmt: skip
 
 ASLEEP = Stance(crouch=0.4, lean=14, nod=4).arms(22, out=16)
 LOOMING = Stance(lean=4, nod=-12, crouch=0.05).arms(16, out=18)
@@ -52,94 +56,134 @@ def golem_head():
     return cranium + jaw + (socket + eye + brow + tooth).paired()
 
 
+def golem_torso():
+    chest = boulder((1.05, 1.1, 1.5), 3, points=22).move(y=1.3).paint_top(MOSS, 0.75)
+    hips = boulder((0.8, 0.6, 0.95), 4, BASALT).move(y=0.2)
+    heart = lathe([(0.42, 0), (0, 0.3)], FLAME, 4, caps=OPEN).turn(y=45).turn(z=-90).move(0.93, 1.15)
+    spikes = (beam((-0.5, 1.8, z), (-1, 3 - abs(z), z * 1.5), 0.45, FLAME, 4, 0, caps=OPEN) for z in (-0.55, 0, 0.55))
+    return chest + hips + (heart + join(spikes)).mottled(0.1).unlit()
+
+
+def golem_arm():
+    shoulder = boulder((0.7, 0.62, 0.68), 5).paint_top(MOSS, 0.7)
+    elbow = boulder((0.42, 0.6, 0.42), 6, BASALT, 9).move(0, -0.8, 0.1)
+    shackle = lathe([(0.56, -1.25), (0.52, -1)], IRON, 6).move(z=0.12)
+    return shoulder + elbow + shackle + boulder((0.72, 0.66, 0.66), 7).move(0.1, -1.65, 0.12)
+
+
 def golem_rig():
     """Jointed like an orc and modelled at an orc's size, so that the same stances move it."""
-    chest = boulder((1.05, 1.1, 1.5), 3, points=22).move(y=1.3).paint_top(MOSS, 0.75) + boulder((0.8, 0.6, 0.95), 4, BASALT).move(y=0.2)
-    heart = lathe([(0.42, 0), (0, 0.3)], FLAME, 4, caps=(False, False)).turn(y=45).turn(z=-90).move(0.93, 1.15).unlit()
-    spikes = join(beam((-0.5, 1.8, z), (-1, 3 - abs(z), z * 1.5), 0.45, FLAME, 4, 0, (False, False)) for z in (-0.55, 0, 0.55))
-    arm = boulder((0.7, 0.62, 0.68), 5).paint_top(MOSS, 0.7) + boulder((0.42, 0.6, 0.42), 6, BASALT, 9).move(0, -0.8, 0.1)
-    arm += lathe([(0.56, -1.25), (0.52, -1)], IRON, 6).move(z=0.12) + boulder((0.72, 0.66, 0.66), 7).move(0.1, -1.65, 0.12)
-    leg = boulder((0.45, 0.6, 0.45), 8, BASALT, 9).move(y=-0.3) + taper((1.25, 0.95), (0.8, 0.7), 0.55, GRANITE).move(0.12, -1.15)
+    foot = taper((1.25, 0.95), (0.8, 0.7), 0.55, GRANITE).move(0.12, -HIP_HEIGHT)
+    leg = boulder((0.45, 0.6, 0.45), 8, BASALT, 9).move(y=-0.3) + foot
+    body = Node("Body", golem_torso(), (0, HIP_HEIGHT, 0))
+    body.children.append(Node("Head", golem_head().scale(1.12), (0.65, 2.05, 0)))
+    rig = Node("Giant", children=[body])
+    for name, side in (("Left", 1), ("Right", -1)):
+        body.children.append(Node(name + "Arm", golem_arm().scale(1, 1, side), (0, 1.7, 1.55 * side)))
+        rig.children.append(Node(name + "Leg", leg, (0, HIP_HEIGHT, 0.62 * side)))
+    return rig
 
-    arms = [Node(name + "Arm", arm.scale(1, 1, side), (0, 1.7, 1.55 * side)) for name, side in (("Left", 1), ("Right", -1))]
-    body = Node("Body", chest + heart + spikes.mottled(0.1).unlit(), (0, 1.15, 0), children=[Node("Head", golem_head().scale(1.12), (0.65, 2.05, 0)), *arms])
-    return Node("Giant", children=[body, Node("LeftLeg", leg, (0, 1.15, 0.62)), Node("RightLeg", leg, (0, 1.15, -0.62))])
 
-
-def slam(start):
+def slam():
+    """Like the other attacks, gives its keys and the times at which the ground shakes."""
     raised = Stance(lean=-18, nod=-10).arms(175, out=8)
-    down = Stance(lean=40, crouch=0.4, nod=-25, forward=-0.45).arms(62, out=-20)
-    keys = [(1.1, raised), (1.4, raised.but(lift=0.15)), (1.65, down, ease.speed_up), (2.3, down), (3.4, LOOMING)]
-    return [(start + key[0], *key[1:]) for key in keys], [start + 1.65]
+    down = Stance(lean=40, crouch=0.4, nod=-25, forward=-0.2).arms(70, out=-20)
+    return [(1.1, raised), (1.4, raised.but(lift=0.15)), (1.65, down, ease.speed_up), (2.3, down)], [1.65]
 
 
-def swipe(start):
+def swipe():
     drawn = LOOMING.but(twist=42, right=115, right_out=55, look=-30, lean=-4)
     swung = LOOMING.but(twist=-45, right=108, right_out=-10, look=20, lean=6)
-    keys = [(1, drawn), (1.4, swung, ease.speed_up), (1.9, swung), (2.9, LOOMING), (3.4, LOOMING)]
-    return [(start + key[0], *key[1:]) for key in keys], []
+    return [(1, drawn), (1.4, swung, ease.speed_up), (1.9, swung), (2.9, LOOMING)], []
 
 
-def stomp(start):
-    lifted = LOOMING.but(lean=-10, roll=-10, left_leg=55, left_knee=0.35).arms(40, out=50)
-    drumming = [(1.9 + 0.25 * i, ROARING.arms(80, out=-35).but(**{("left", "right")[i % 2]: 120})) for i in range(4)]
-    keys = [(0.9, lifted), (1.15, LOOMING.but(crouch=0.25, lean=16), ease.speed_up), *drumming, (3.4, LOOMING)]
-    return [(start + key[0], *key[1:]) for key in keys], [start + 1.15]
+def stomp():
+    """After which it drums on its chest."""
+    drumming = ROARING.arms(80, out=-35)
+    keys = [
+        (0.9, LOOMING.but(lean=-10, roll=-10, left_leg=55, left_knee=0.35).arms(40, out=50)),
+        (1.15, LOOMING.but(crouch=0.25, lean=16), ease.speed_up),
+        (1.9, drumming.but(left=120)),
+        (2.15, drumming.but(right=120)),
+        (2.4, drumming.but(left=120)),
+        (2.65, drumming.but(right=120)),
+    ]
+    return keys, [1.15]
 
 
 def golem():
     """It wakes with a roar, fights for as long as a training lasts, and sinks back to sleep."""
+    keys = [(0, ASLEEP), (0.9, ROARING, ease.overshoot), (1.8, ROARING.but(roll=5)), (2.6, LOOMING)]
+    quakes = []
+    for attack in itertools.islice(itertools.cycle((slam, swipe, stomp)), ATTACKS):
+        start = keys[-1][0]
+        moves, blows = attack()
+        keys += delayed([*moves, (ATTACK_TIME, LOOMING)], start)
+        quakes += [start + time for time in blows]
+    keys.append((FIGHT_TIME - 0.5, ASLEEP))
+
     rig = golem_rig()
-    keys, blows = [(0, ASLEEP), (0.9, ROARING, ease.overshoot), (1.8, ROARING.but(roll=5)), (2.6, LOOMING)], []
-    for index in range(16):
-        more_keys, more_blows = (slam, swipe, stomp)[index % 3](keys[-1][0])
-        keys += more_keys
-        blows += more_blows
-    fight = perform("golem", FIGHT_TIME, keyed(*keys, (FIGHT_TIME - 0.5, ASLEEP)), rig, loop=False, then="idle")
-    fight.sound(0.1, "GolemSummon")
-    for time in blows:
+    fight = perform("golem", FIGHT_TIME, keyed(*keys), rig, loop=False, then="idle").sound(0.1, "GolemSummon")
+    for time in quakes:
         flash(fight.sound(time, "PunchHeavy"), "Dust", time, 0.7)
     idle = perform("idle", 4, lambda t: ASLEEP.but(lean=14 - 3 * wave(t, 4), nod=4 - 5 * wave(t, 4, -0.1)), rig)
     idle.key("Dust", 0, scale=0)
-    dust = Node("Dust", puffs(2.9, count=9, size=0.28), (2.8, 0, 0))
+    dust = Node("Dust", puffs(3.2, count=9, size=0.32), (3, 0, 0))
     return Model("Golem", [Node("Size", scale=GOLEM_SCALE, children=[rig]), dust], [idle, fight])
 
 
-def variants(model, rig, keys, dress):
-    """Four clips of one attack with longer and longer rests, so that fighters who start together drift apart."""
-    for number in range(4):
-        delay = 0.35 * (number + 0.5)
-        late = [(key[0] + delay, *key[1:]) for key in keys]
-        clip = perform(f"attack{number + 1}", late[-1][0], keyed(keys[0], *late), rig)
+def fighter(name, rig, extras, keys, add_effects):
+    """One attack in four clips with longer and longer rests, so that fighters who start together drift apart."""
+    model = Model(name, [rig, *extras])
+    for number, rest in enumerate((0.2, 0.55, 0.9, 1.25), 1):
+        clip = perform(f"attack{number}", keys[-1][0] + rest, keyed(keys[0], *delayed(keys, rest)), rig)
+        add_effects(clip, rest)
         model.clips.append(clip)
-        dress(clip, delay)
     return model
 
 
 def clubber():
-    club = lathe([(0.13, -0.4), (0.2, 1.1), (0.5, 2.1), (0, 2.5)], [WOOD, IRON, IRON], 4, (False, False)).turn(z=-90)
+    club = lathe([(0.13, -0.4), (0.2, 1.1), (0.5, 2.1), (0, 2.5)], [WOOD, IRON, IRON], 4, caps=OPEN).turn(z=-90)
     rig = orc(SOLDIER, right_hand=club)
     ready = Stance(lean=8, right=50, right_grip=20, left=45).legs(14)
     raised = Stance(forward=-0.4, lean=-18, twist=24, right=178, right_grip=-30, left=80).legs(10)
-    struck = Stance(forward=1, lift=0.7, lean=16, twist=-24, right=112, right_grip=-75, right_reach=0.3, left=-25).legs(30)
-    keys = [(0, ready), (0.5, raised), (0.7, raised.but(crouch=0.25)), (0.92, struck, ease.speed_up)]
-    keys += [(1.3, ready.but(forward=-0.8, lean=-8, right=100), ease.slow_down), (2, ready)]
-    model = Model("orc_clubber", [rig, Node("Spark", star(1.3), (4.6, 3.4, 0))])
-    return variants(model, rig, keys, lambda clip, delay: flash(clip.sound(0.92 + delay, "AttackGolem"), "Spark", 0.92 + delay))
+    struck = Stance(forward=1.3, lift=0.7, lean=16, twist=-24, right=112, right_grip=-75, right_reach=0.3).legs(30)
+    hit = 0.92
+    keys = [
+        (0, ready),
+        (0.5, raised),
+        (0.7, raised.but(crouch=0.25)),
+        (hit, struck, ease.speed_up),
+        (1.3, ready.but(forward=-0.8, lean=-8, right=100), ease.slow_down),
+        (2, ready),
+    ]
+
+    def strike(clip, delay):
+        flash(clip.sound(hit + delay, "AttackGolem"), "Spark", hit + delay)
+
+    return fighter("orc_clubber", rig, [Node("Spark", star(1.3), (4.8, 3.2, 0))], keys, strike)
 
 
 def spear():
     """Its point is at the origin."""
-    shaft = beam((-4, 0, 0), (-0.6, 0, 0), 0.15, palette.WOOD_CUT, 3, caps=(False, False))
+    shaft = beam((-4, 0, 0), (-0.6, 0, 0), 0.15, palette.WOOD_CUT, 3, caps=OPEN)
     return shaft + beam((-0.9, 0, 0), (0, 0, 0), 0.32, palette.STEEL, 3, 0, (True, False))
 
 
 def spearman():
     rig = orc(SOLDIER, right_hand=spear().move(x=2.4))
     ready = Stance(right=62, right_grip=10, nod=-10).legs(10)
-    drawn = Stance(forward=-0.6, lean=-16, twist=35, look=-32, right=205, right_out=15, right_grip=-200, left=105).legs(22)
-    thrown = Stance(forward=0.5, lean=24, twist=-30, look=24, nod=-28, right=105, right_grip=-65, left=-30, right_leg=-40, left_leg=15)
-    keys = [(0, ready), (0.6, drawn), (0.9, drawn.but(lean=-22)), (1.08, thrown, ease.speed_up), (1.6, thrown), (2.2, ready), (2.9, ready)]
+    drawn = Stance(forward=-0.6, lean=-16, twist=35, look=-32, right=205, right_grip=-200, left=105).legs(22)
+    thrown = Stance(forward=0.5, lean=24, twist=-30, look=24, nod=-28, right=105, right_grip=-65, left=-30).legs(26)
+    keys = [
+        (0, ready),
+        (0.6, drawn),
+        (0.9, drawn.but(lean=-22)),
+        (1.08, thrown, ease.speed_up),
+        (1.6, thrown),
+        (2.2, ready),
+        (2.9, ready),
+    ]
     goal = (SPEAR_RANGE - 2.8, 5, 0)
 
     def throw(clip, delay):
@@ -150,7 +194,7 @@ def spearman():
         clip.key("RightTool", 0, scale=1).key("RightTool", leaves, ease.step, scale=0)
         clip.key("RightTool", 2.2 + delay, scale=0).key("RightTool", 2.5 + delay, ease.overshoot, scale=1)
 
-    return variants(Model("orc_spearman", [rig, Node("Spear", spear()), Node("Spark", star(1.2), goal)]), rig, keys, throw)
+    return fighter("orc_spearman", rig, [Node("Spear", spear()), Node("Spark", star(1.2), goal)], keys, throw)
 
 
 def fissure(bearing, length, seed):
@@ -162,12 +206,33 @@ def fissure(bearing, length, seed):
 
 
 def wall_in(site):
-    bearings = site.rim(27, GAP + 9)
+    bearings = site.rim(26, GAP + 9)
     for index, bearing in enumerate(bearings):
         is_far_side = np.cos(np.radians(bearing - 215)) > 0.25
         height = (3 if is_far_side else 1.5) + 0.5 * (index * 3 % 4) * is_far_side + 0.25 * (index % 2)
-        column = lathe([(1.75, 0), (1.55, height * 0.7), (1.1, height)], shade(PIT_ROCK, 0.95 + 0.08 * (index % 3)), 5, (False, True))
-        site.put(column.paint_top(shade(PIT_ROCK, 1.25)).mottled(0.04, index), 15.6 + 0.3 * (index % 2), bearing, 47 * index)
+        colour = shade(PIT_ROCK, 0.95 + 0.08 * (index % 3))
+        column = lathe([(1.75, 0), (1.55, height * 0.7), (1.1, height)], colour, 5, caps=LIDDED)
+        column = column.paint_top(shade(PIT_ROCK, 1.25)).mottled(0.04, index)
+        site.put(column, 15.6 + 0.3 * (index % 2), bearing, 47 * index)
+
+
+def surround(site):
+    figures = {CLUB_RANGE: clubber(), SPEAR_RANGE: spearman()}
+    clips = {distance: iter(model.clips) for distance, model in figures.items()}
+    for index, (bearing, distance) in enumerate(FIGHTERS):
+        model, clip = figures[distance], next(clips[distance])
+        site.use(model)
+        # An orc turns to its spot's parent, so that stands a step nearer to the golem.
+        figure = {"position": (-1, 0, 0), **actor(model, default=clip.name, restarts=True)}
+        name = f"Fighter{index + 1}"
+        site.children[name] = {
+            "position": ahead(GOLEM, bearing, distance - 1),
+            "rotation": (0, 180 - bearing, 0),
+            "active": False,
+            "children": {"Figure": figure, "Spot": {"position": (-1, 0, 0)}},
+        }
+        site.fields["TrainingPos"].append(f"{name}/Spot")
+        site.show(model.mesh(clip.name, 1 + 0.1 * index), ahead(GOLEM, bearing, distance), bearing + 180)
 
 
 def design():
@@ -175,8 +240,8 @@ def design():
     site.pave(rgb(0xD1AE88), ASH)
     site.gateway(GAP)
     wall_in(site)
-    scar = patch(5.2, shade(ASH, 0.82), MARK, 4, 14, 0.1) + join(fissure(b, 6.5 + 3 * np.cos(np.radians(b)), b) for b in range(0, 360, 45))
-    site.add(scar.move(*GOLEM))
+    cracks = (fissure(bearing, 6.5 + 3 * np.cos(np.radians(bearing)), seed=bearing) for bearing in range(0, 360, 45))
+    site.add((patch(5.2, shade(ASH, 0.88), MARK, 4, 14, 0.1) + join(cracks)).move(*GOLEM))
     for bearing in (135, 186, 75):
         site.brazier(12.8, bearing)
     site.put(props.weapon_rack(), 13, 335, facing=100, scale=0.8)
@@ -190,20 +255,5 @@ def design():
     site.fields["AnimatorGolem"] = "Golem"
     site.show(giant.mesh("golem", 3.5), GOLEM, GOLEM_BEARING)
 
-    figures = {CLUB_RANGE: clubber(), SPEAR_RANGE: spearman()}
-    for index, (bearing, distance) in enumerate(FIGHTERS):
-        model = figures[distance]
-        clip = model.clips[sum(other == distance for _, other in FIGHTERS[:index])]
-        site.use(model)
-        # An orc turns to its spot's parent, so that stands a step nearer to the golem.
-        figure = {"position": (-1, 0, 0), **actor(model, default=clip.name, restarts=True)}
-        name = f"Fighter{index + 1}"
-        site.children[name] = {
-            "position": ahead(GOLEM, bearing, distance - 1),
-            "rotation": (0, 180 - bearing, 0),
-            "active": False,
-            "children": {"Figure": figure, "Spot": {"position": (-1, 0, 0)}},
-        }
-        site.fields["TrainingPos"].append(f"{name}/Spot")
-        site.show(model.mesh(clip.name, 0.98 + 0.1 * index), ahead(GOLEM, bearing, distance), bearing + 180)
+    surround(site)
     return site

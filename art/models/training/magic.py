@@ -3,7 +3,7 @@
 import numpy as np
 
 from ..camp.forms import around, block, pole
-from ..kit import Model, Node, beam, blob, disc, ease, join, lathe, palette, polar, polygon, ribbon, ring
+from ..kit import LIDDED, OPEN, Model, Node, beam, blob, disc, ease, join, lathe, palette, polar, polygon, ribbon, ring
 from ..kit.palette import BONE, GOLD, PURPLE, WOOD_DARK, mix, rgb, shade
 from ..orc_body import Outfit, orc, pointed_hat
 from ..orc_motion import Stance, keyed, perform, trace, wave
@@ -12,7 +12,7 @@ from .site import AMBIENT_TIME, DETAIL, MARK, PATCH, Site, ahead, patch
 
 RANGE = 7.5
 CRYSTAL_HEIGHT = 7
-GAP = 23
+GAP = 28
 FLAGSTONE = rgb(0x7568B4)
 MENHIR = rgb(0xB0ABCE)
 CYAN = rgb(0x7DF3FF)
@@ -38,7 +38,8 @@ def gem(radius, height, colour):
     """A crystal standing on its lower point, its facets shaded by hand."""
     shape = lathe([(0, 0), (radius, height * 0.3), (radius * 0.85, height * 0.72), (0, height)], colour, 5)
     glint = np.clip(shape.normals() @ (0.6, 0.6, -0.3), -1, 1)[:, None]
-    return shape.paint(np.where(glint > 0, colour + (1 - np.array(colour)) * glint * 0.7, colour * (1 + glint * 0.4))).unlit()
+    lighter, darker = colour + np.subtract(1, colour) * glint * 0.7, colour * (1 + glint * 0.4)
+    return shape.paint(np.where(glint > 0, lighter, darker)).unlit()
 
 
 def cluster(colour):
@@ -53,7 +54,7 @@ def rune(index, colour=CYAN, y=DETAIL):
 
 def staff():
     head = lathe([(0, -0.35), (0.3, 0), (0, 0.5)], CYAN, 3).turn(z=-90).move(x=STAFF_LENGTH)
-    return beam((-1.1, 0, 0), (STAFF_LENGTH - 0.2, 0, 0), 0.18, WOOD_DARK, 3, caps=(False, False)) + head
+    return beam((-1.1, 0, 0), (STAFF_LENGTH - 0.2, 0, 0), 0.18, WOOD_DARK, 3, caps=OPEN) + head
 
 
 def casting_motion():
@@ -62,13 +63,22 @@ def casting_motion():
     drawn = raised.but(lift=0, lean=-20, twist=28, right=175, right_grip=-50, left=90, left_out=10).legs(16)
     thrust = Stance(lean=16, twist=-24, look=20, nod=-26, right=112, right_grip=-62, right_reach=0.3, left=-30).legs(24)
     return keyed(
-        (0, rest), (0.5, raised), (0.95, raised.but(lift=0.6, roll=6, left_out=60)), (GATHERED, drawn), (CAST - 0.14, drawn),
-        (CAST, thrust, ease.speed_up), (HIT + 0.2, thrust), (3.1, rest), (CAST_TIME, rest),
+        (0, rest),
+        (0.5, raised),
+        (0.95, raised.but(lift=0.6, roll=6, left_out=60)),
+        (GATHERED, drawn),
+        (CAST - 0.14, drawn),
+        (CAST, thrust, ease.speed_up),
+        (HIT + 0.2, thrust),
+        (3.1, rest),
+        (CAST_TIME, rest),
     )
 
 
 def apprentice():
-    rig = orc(Outfit(headgear=pointed_hat(palette.BANNER, GOLD, 1.5), shirt=palette.BANNER, sash=GOLD), right_hand=staff())
+    rig = orc(
+        Outfit(headgear=pointed_hat(palette.BANNER, GOLD, 1.5), shirt=palette.BANNER, sash=GOLD), right_hand=staff()
+    )
     clip = perform("magic", CAST_TIME, casting_motion(), rig)
     clip.sound(0.35, "MagicSpell").sound(CAST, "MagicShoot").sound(HIT, "MagicExplosion")
     goal = (RANGE - 0.6, CRYSTAL_HEIGHT, 0)
@@ -91,19 +101,19 @@ def sigil():
 
 
 def menhir(index, height):
-    stone = lathe([(1.15, 0), (1.2, height * 0.45), (0.85, height * 0.9), (0.4, height)], MENHIR, 4, (False, True))
+    stone = lathe([(1.15, 0), (1.2, height * 0.45), (0.85, height * 0.9), (0.4, height)], MENHIR, 4, caps=LIDDED)
     mark = rune(index, y=0).scale(0.55).turn(y=90).turn(z=-90).move(0.62, height * 0.45)
     return stone.scale(0.7, 1, 1.15).mottled(0.04, index) + mark + mark.turn(y=180)
 
 
 def cauldron():
-    pot = lathe([(0.8, 0.2), (1.5, 1), (1.15, 1.9), (1.35, 2.1), (1.1, 2.1)], rgb(0x3D3A4D), 8, caps=(False, False))
+    pot = lathe([(0.8, 0.2), (1.5, 1), (1.15, 1.9), (1.35, 2.1), (1.1, 2.1)], rgb(0x3D3A4D), 8, caps=OPEN)
     return pot + disc(1.12, rgb(0xA6F55A), 8, 2.05).unlit() + around(pole((0, 0, 0), (-0.3, 0.7, 0), 0.3), 3, 1.2)
 
 
 def lectern():
     page = block(1.3, 0.14, 0.9, BONE).move(0, 0.1, 0.47).turn(x=-8).paired() + block(1.5, 0.1, 2.1, palette.BANNER)
-    return lathe([(0.8, 0), (0.3, 0.5), (0.3, 2.1)], MENHIR, 5, caps=(False, False)) + page.turn(z=-25).move(y=2.1)
+    return lathe([(0.8, 0), (0.3, 0.5), (0.3, 2.1)], MENHIR, 5, caps=OPEN) + page.turn(z=-25).move(y=2.1)
 
 
 def inscribe(site):
@@ -116,21 +126,7 @@ def inscribe(site):
     site.animate("Wheel", wheel, (0, 0, 0), turn=lambda t: (0, 120 * t / AMBIENT_TIME, 0))
 
 
-def design():
-    site = Site("T7", "TrainingMagic", PURPLE, __file__)
-    site.pave(FLAGSTONE, rgb(0x4F4682), patches=20)
-    inscribe(site)
-    site.gateway(GAP, post=MENHIR)
-    for index, bearing in enumerate(site.rim(21, GAP + 13)):
-        height = 5.2 if 150 < bearing < 300 else 3
-        if index % 2 == 0:
-            site.put(menhir(index // 2, height + index % 4 * 0.3), 15.6, bearing)
-        else:
-            site.put(cluster((CYAN, PINK, VIOLET)[index % 3]), 15.7, bearing, 50 * index, height / 5.5)
-    site.put(cauldron(), 13.2, 226)
-    site.fire(polar(13.2, 226, 2), 0.7, (rgb(0x7BE04A), rgb(0xDFFF9A)))
-    site.put(lectern(), 13.2, 195, facing=30)
-
+def hang_crystals(site):
     site.fields["TrainingTargets"] = []
     for index, (at, colour) in enumerate(CRYSTALS):
         site.children[f"Target{index + 1}"] = {"position": at}
@@ -143,6 +139,23 @@ def design():
             move=lambda t, phase=index / 3: (0, 0.3 * wave(t, 3, phase), 0),
             turn=lambda t: (0, 360 * t / AMBIENT_TIME, 0),
         )
+
+
+def design():
+    site = Site("T7", "TrainingMagic", PURPLE, __file__)
+    site.pave(FLAGSTONE, rgb(0x4F4682), patches=20)
+    inscribe(site)
+    site.gateway(GAP, post=MENHIR)
+    for index, bearing in enumerate(site.rim(21, GAP + 11)):
+        height = 5.2 if 150 < bearing < 300 else 3
+        if index % 2 == 0:
+            site.put(menhir(index // 2, height + index % 4 * 0.3), 15.6, bearing)
+        else:
+            site.put(cluster((CYAN, PINK, VIOLET)[index % 3]), 15.7, bearing, 50 * index, height / 5.5)
+    site.put(cauldron(), 13.2, 226)
+    site.fire(polar(13.2, 226, 2), 0.7, (rgb(0x7BE04A), rgb(0xDFFF9A)))
+    site.put(lectern(), 13.2, 195, facing=30)
+    hang_crystals(site)
 
     model, prop = site.borrows(apprentice()), sigil()
     for index, (crystal, bearing) in enumerate(SPOTS):

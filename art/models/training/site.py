@@ -7,7 +7,7 @@ import numpy as np
 from .. import layout
 from ..camp.forms import pole, rope, skull, tusk
 from ..camp.props import BRAZIER_HEIGHT, brazier
-from ..kit import Clip, Mesh, Model, Node, join, lathe, palette, polar, polygon, ribbon, sail
+from ..kit import LIDDED, Clip, Mesh, Model, Node, join, lathe, palette, polar, polygon, ribbon, sail
 from ..kit import write_model, write_template
 from ..orc_motion import wave
 from ..orcs import actor, write_pooled
@@ -66,7 +66,9 @@ class Site:
 
     def pave(self, colour, bank, patches=14):
         """Covers the plot, with a rough darker edge, worn patches, and a path out through the entrance."""
-        self.add(patch(self.radius + 0.9, bank, BANK, 1, 40, 0.018), patch(self.radius - 0.7, colour, FLOOR, 2, 32, 0.02))
+        self.add(
+            patch(self.radius + 0.9, bank, BANK, 1, 40, 0.018), patch(self.radius - 0.7, colour, FLOOR, 2, 32, 0.02)
+        )
         way = [polar(self.radius + reach, self.entrance)[::2] for reach in (-2.5, 1.2)]
         self.add(ribbon(way, (9, 5.5), colour, FLOOR))
         self.scatter(lambda seed: patch(1.3 + seed % 3 * 0.5, palette.mix(colour, bank, 0.22), PATCH, seed), patches)
@@ -109,7 +111,7 @@ class Site:
     def gateway(self, gap, post=palette.WOOD_DARK):
         """A horned post with the ground's pennant on each side of the entrance."""
         profile = [(0.85, 0), (0.7, 2.3), (0.78, 2.35), (0.76, 3), (0.66, 3.05), (0.62, 3.9)]
-        pillar = lathe(profile, [post, self.colour, self.colour, self.colour, post], 6, caps=(False, True))
+        pillar = lathe(profile, [post, self.colour, self.colour, self.colour, post], 6, caps=LIDDED)
         pillar += skull().place((0.25, 3.8, 0), 0, 0.62) + pole((-0.3, 3.9, 0), (-0.3, FLAG_HEIGHT, 0), 0.2)
         pillar += tusk(0.7, 0.18, 0, joints=2, sides=4).move(-0.3, FLAG_HEIGHT)
         for side in (-1, 1):

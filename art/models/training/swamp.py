@@ -7,7 +7,24 @@ import numpy as np
 
 from ..camp import plants
 from ..camp.forms import LOG, MOSS, PLANK, block, log, pole, stake, tube
-from ..kit import Mesh, Node, blob, cone, ease, heading, join, lathe, loft, palette, polar, polygon, ring, taper
+from ..kit import (
+    LIDDED,
+    OPEN,
+    Mesh,
+    Node,
+    blob,
+    cone,
+    ease,
+    heading,
+    join,
+    lathe,
+    loft,
+    palette,
+    polar,
+    polygon,
+    ring,
+    taper,
+)
 from ..kit.palette import BANNER, GOLD, ROPE, WOOD_CUT, WOOD_DARK, rgb, shade
 from ..orc_body import Outfit, bandana, orc
 from ..orc_motion import Stance, keyed, perform, stride, wave
@@ -36,7 +53,9 @@ def hop(time, share):
     poised = Stance(crouch=0.35, lean=24, nod=-20).arms(-35)
     flying = Stance(lean=8).arms(135, out=30).legs(35)
     wobbling = Stance(roll=12, crouch=0.15).arms(20, out=80)
-    pose = keyed((0, wobbling), (0.2, wobbling.but(roll=-10)), (0.48, poised), (0.7, flying), (1, poised.arms(50, out=50)))(share)
+    pose = keyed(
+        (0, wobbling), (0.2, wobbling.but(roll=-10)), (0.48, poised), (0.7, flying), (1, poised.arms(50, out=50))
+    )(share)
     gone = max(0, (share - 0.55) / 0.45)
     return gone, pose.but(lift=7 * gone * (1 - gone))
 
@@ -57,7 +76,9 @@ def dive(time, share):
 
 def wade(time, share):
     push = wave(time, 1.3)
-    return share, Stance(lean=10, twist=24 * push, look=-18 * push, nod=-14, lift=0.08 * wave(time, 0.65)).arms(125, out=50)
+    return share, Stance(lean=10, twist=24 * push, look=-18 * push, nod=-14, lift=0.08 * wave(time, 0.65)).arms(
+        125, out=50
+    )
 
 
 def balance(time, share):
@@ -67,31 +88,40 @@ def balance(time, share):
 
 def crawl(time, share):
     pull = wave(time, 1.1)
-    pose = Stance(tip=80, forward=-1.8, lift=0.55, nod=-55, twist=12 * pull, left=145 + 25 * pull, right=145 - 25 * pull)
+    pose = Stance(
+        tip=80, forward=-1.8, lift=0.55, nod=-55, twist=12 * pull, left=145 + 25 * pull, right=145 - 25 * pull
+    )
     return share, pose.but(left_out=35, right_out=35, left_leg=-12 * pull, right_leg=12 * pull, astride=15)
 
 
 def boardwalk(length):
     count = round(length / 1.05)
-    boards = (
-        block(0.92, 0.2, 3.2, shade(PLANK, 0.9 + 0.06 * (i * 2 % 3))).turn(y=4 * (i * 5 % 3 - 1)).move(length * i / count, DECK - 0.2 + 0.02 * (i % 2) - 0.05 * (i == count))
-        for i in range(count + 1)
-    )
-    piles = (lathe([(0.3, 0), (0.28, 1.4)], WOOD_DARK, 4, (False, True)).move(x, 0, 1.75) for x in (0.6, length - 1))
+    boards = []
+    for index in range(count + 1):
+        board = block(0.92, 0.2, 3.2, shade(PLANK, 0.9 + 0.06 * (index * 2 % 3))).turn(y=4 * (index * 5 % 3 - 1))
+        # The last one dips under the next boardwalk's first.
+        height = DECK - 0.2 + 0.02 * (index % 2) - 0.05 * (index == count)
+        boards.append(board.move(length * index / count, height))
+    piles = (lathe([(0.3, 0), (0.28, 1.4)], WOOD_DARK, 4, caps=LIDDED).move(x, 0, 1.75) for x in (0.6, length - 1))
     return join(boards) + join(piles).paired()
 
 
 def stepping_stump(length):
-    stump = lathe([(1.35, 0), (1.1, 0.35), (1.1, DECK)], LOG, 7, caps=(False, True)).paint_top(WOOD_CUT)
+    stump = lathe([(1.35, 0), (1.1, 0.35), (1.1, DECK)], LOG, 7, caps=LIDDED).paint_top(WOOD_CUT)
     return (stump + ring(1.35, 1.7, shade(WATER, 1.25), 7, MARK)).move(x=length)
 
 
 def scaffold(length):
     """The wall's top. Its climbing side is at x = 0."""
-    logs = (lathe([(0.5, 0), (0.5, WALL - 0.2)], shade(LOG, 1 + 0.08 * (i % 2)), 5, (False, False)).move(0.2, 0, 0.9 * (i - 2)) for i in range(5))
+    upright = lathe([(0.5, 0), (0.5, WALL - 0.2)], LOG, 5, caps=OPEN)
+    logs = (upright.move(0.2, 0, 0.9 * (i - 2)) for i in range(5))
     rungs = (pole((-0.35, y, -2), (-0.35, y, 2), 0.22, ROPE) for y in (1.5, 2.5, 3.5))
-    legs = pole((length, 0, 1.9), (length, WALL, 1.9), 0.45) + pole((0.3, 0.6, 1.9), (length, WALL - 0.5, 1.9), 0.3, PLANK)
-    deck = (block(length + 1.2, 0.3, 0.85, shade(PLANK, 0.92 + 0.08 * (i % 2))).move(z=0.92 * (i - 2)) for i in range(5))
+    legs = pole((length, 0, 1.9), (length, WALL, 1.9), 0.45) + pole(
+        (0.3, 0.6, 1.9), (length, WALL - 0.5, 1.9), 0.3, PLANK
+    )
+    deck = (
+        block(length + 1.2, 0.3, 0.85, shade(PLANK, 0.92 + 0.08 * (i % 2))).move(z=0.92 * (i - 2)) for i in range(5)
+    )
     return join(logs) + join(rungs) + legs.paired() + join(deck).move(length / 2 + 0.3, WALL - 0.3)
 
 
@@ -198,21 +228,26 @@ def willow():
     crown = Mesh()
     for index, (at, radius) in enumerate((((0.3, 8.4, 0), 3.1), ((2.2, 6.9, -2), 2.2), ((-1.6, 7.1, 2.2), 2.3))):
         colour = shade(rgb(0x78B548), 1 + 0.09 * index)
-        strands = (cone(0.5, 2 + 0.6 * (i % 3), shade(colour, 1.15), 3).floorless().scale(1, -1, 1).move(*polar(radius * 0.8, 60 * i)) for i in range(6))
+        strand = cone(0.5, 1, shade(colour, 1.15), 3).floorless()
+        strands = (strand.scale(1, -2 - 0.6 * (i % 3), 1).move(*polar(radius * 0.8, 60 * i)) for i in range(6))
         crown += (blob(radius, colour, index, 14, 0.08).scale(1, 0.6, 1) + join(strands)).move(*at)
     return trunk + crown.mottled(0.04)
 
 
 def lily(seed):
-    pad = polygon([(0, 0), *(polar(0.95, 25 + 52 * corner)[::2] for corner in range(7))], shade(LILY, 1 - 0.06 * (seed % 3)), MARK)
-    bloom = lathe([(0.15, 0.1), (0.45, 0.5), (0, 0.3)], [rgb(0xFF9FC4), palette.WHITE], 5, caps=(False, False))
+    pad = polygon(
+        [(0, 0), *(polar(0.95, 25 + 52 * corner)[::2] for corner in range(7))], shade(LILY, 1 - 0.06 * (seed % 3)), MARK
+    )
+    bloom = lathe([(0.15, 0.1), (0.45, 0.5), (0, 0.3)], [rgb(0xFF9FC4), palette.WHITE], 5, caps=OPEN)
     return pad + bloom if seed % 3 == 0 else pad
 
 
 def crocodile():
     """Only what shows above the water, heading along +z."""
     green = rgb(0x356B3C)
-    back = loft([[(2.9, 0, 0.4), (0.6, 0, 0.85), (-4, 0, 0), (0.6, 0, -0.85), (2.9, 0, -0.4)], [(2.7, 0.4, 0.25), (0.6, 0.6, 0.4), (-2, 0.4, 0), (0.6, 0.6, -0.4), (2.7, 0.4, -0.25)]], green, (False, True))
+    waterline = [(2.9, 0, 0.4), (0.6, 0, 0.85), (-4, 0, 0), (0.6, 0, -0.85), (2.9, 0, -0.4)]
+    ridge = [(2.7, 0.4, 0.25), (0.6, 0.6, 0.4), (-2, 0.4, 0), (0.6, 0.6, -0.4), (2.7, 0.4, -0.25)]
+    back = loft([waterline, ridge], green, caps=LIDDED)
     eye = blob(0.3, GOLD, 1, 6).move(1.2, 0.7, 0.35).paired()
     scutes = join(cone(0.3, 0.55, shade(green, 0.8), 3).floorless().move(x, 0.42) for x in (0, -0.8, -1.6))
     return (back + eye + scutes).turn(y=-90)
@@ -226,7 +261,8 @@ def design():
     site.gateway(GAP)
     site.rope_fence(lambda index: stake(0.4, 3, WOOD_DARK).turn(x=7 * (index % 3 - 1)), 23, GAP, 1.9, ROPE)
     for index, bearing in enumerate(site.rim(17, GAP + 12)):
-        site.put(plants.reeds() + plants.tuft(MOSS).move(z=-1), 19.6 + 0.5 * (index % 2), bearing, 70 * index, 1 + 0.2 * (index % 3))
+        clump = plants.reeds() + plants.tuft(MOSS).move(z=-1)
+        site.put(clump, 19.6 + 0.5 * (index % 2), bearing, 70 * index, 1 + 0.2 * (index % 3))
 
     for start, leg, yaw in zip(STARTS, COURSE, YAWS):
         if leg.prop:
@@ -238,7 +274,8 @@ def design():
     site.put(plants.reeds(), 3.6, 110)
     site.scatter(lily, 13, inner=9.2, outer=10.2, seed=1, gap=5)
     site.scatter(lily, 7, inner=17.3, outer=17.9, seed=5, gap=35)
-    site.animate("Crocodile", crocodile().scale(0.8).move(x=7.2), (0, 0.05, 0), turn=lambda t: (0, -360 * t / AMBIENT_TIME, 0))
+    swimmer = crocodile().scale(0.8).move(x=7.2)
+    site.animate("Crocodile", swimmer, (0, 0.05, 0), turn=lambda t: (0, -360 * t / AMBIENT_TIME, 0))
 
     runner(site)
     return site
