@@ -23,6 +23,7 @@
 #include "foundation/GameSystem.h"
 #include "foundation/assets/PoolSystem.h"
 #include "foundation/debug/Debuger.h"
+#include "foundation/debug/Tester.h"
 #include "foundation/sound/AnimationAudio.h"
 #include "foundation/sound/MusicSystem.h"
 #include "foundation/startup/PreLoadSystem.h"
@@ -63,6 +64,7 @@ ComponentRegistry AllComponentTypes() {
 
     // Foundation
     types.Add<AnimationAudio, Debuger, GameSystem, MusicSystem, PoolSystem, PreLoadSystem, SceneLoaderAsync>();
+    types.Add<Tester>();
 
     // Simulation
     types.Add<CameraDrag, GateObject, Orc, RadialTimer, ShipObject, StationObject, TraingBaseObject>();

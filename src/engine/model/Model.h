@@ -24,11 +24,13 @@ public:
     eSortingLayer SortingLayer() const { return sorting.layer; }
     void SetSortingLayer(eSortingLayer layer) { sorting.layer = layer; }
 
+    /// Its meshes where they stand now.
+    std::vector<PlacedMesh> PlacedMeshes() const override;
+
     /// Puts `object` where a node is now, and turns it likewise.
     void PlaceAtNode(SceneObject& object, std::size_t node) const;
 
 private:
-    std::vector<PlacedMesh> PlacedMeshes() const override;
     const std::vector<NodeMotion>& Motion() const;
 
     /// Calls `visit` with each mesh that is not scaled away, and its world matrix in the current pose.
