@@ -24,8 +24,8 @@ namespace {
 constexpr const char* Title = "Tuskhold";
 constexpr const char* IconAddress = "Picture/Icon.png";
 
-/// How long a minimised game sleeps before it looks for a stop signal.
-constexpr std::chrono::milliseconds PausedNap{200};
+/// How many times a second a minimised game looks for events.
+constexpr int PausedRate = 10;
 
 std::unique_ptr<Mixer> OpenMixer(LogSink& log) {
     if (auto mixer = OpenAlMixer::Open(OpenAlMixer::eOutput::Speakers)) {
@@ -39,15 +39,10 @@ void RunFrames(Application& app, Window& window) {
     EventPump events(window, app);
     FramePacer pacer;
     while (!app.IsQuitRequested() && !WasAskedToStop()) {
-        if (app.IsPaused()) {
-            EventPump::Wait(PausedNap);
-            events.Pump();
-            pacer.Restart();
-            continue;
-        }
-        const double seconds = pacer.AwaitFrame(app.TargetFrameRate());
+        const bool wasPaused = app.IsPaused();
+        const double seconds = pacer.AwaitFrame(wasPaused ? PausedRate : app.TargetFrameRate());
         events.Pump();
-        if (!app.IsPaused()) {
+        if (!wasPaused && !app.IsPaused()) {
             app.Frame(seconds);
             window.Present();
         }

@@ -10,9 +10,6 @@ public:
     /// Sleeps until the next frame is due, and answers the seconds since the last one began.
     double AwaitFrame(int framesPerSecond);
 
-    /// Forgets the time since the last frame, as after a pause.
-    void Restart() { lastFrame = due = Clock::now(); }
-
 private:
     using Clock = std::chrono::steady_clock;
 

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace tuskhold {
 
@@ -15,10 +16,6 @@ void EventPump::Pump() {
         Take(event);
     }
     app.SetScreenSize(window.PixelSize());
-}
-
-void EventPump::Wait(std::chrono::milliseconds longest) {
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(longest.count()));
 }
 
 void EventPump::Take(const SDL_Event& event) {

@@ -2,7 +2,6 @@
 
 #include "engine/core/Math.h"
 
-#include <chrono>
 #include <cstdint>
 #include <map>
 
@@ -23,9 +22,6 @@ public:
 
     /// Passes on all that is waiting.
     void Pump();
-
-    /// Sleeps until something is waiting, or for that long.
-    static void Wait(std::chrono::milliseconds longest);
 
 private:
     void Take(const SDL_Event& event);
