@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What stands around the game in the harness and notes what it does. Any of the lists may be cleared.

@@ -2,6 +2,7 @@
 #include "screenshots/Shoot.h"
 
 #include <CLI/CLI.hpp>
+#include <tsl/ordered_map.h>
 
 #include <cstdlib>
 
