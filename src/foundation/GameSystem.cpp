@@ -16,6 +16,11 @@
 #include "foundation/player/ValueSystem.h"
 #include "foundation/sound/MusicSystem.h"
 #include "foundation/startup/PreLoadSystem.h"
+#include "simulation/camera/CameraDrag.h"
+#include "simulation/gates/GateObject.h"
+#include "simulation/ship/ShipObject.h"
+#include "simulation/station/StationObject.h"
+#include "simulation/training/TraingBaseObject.h"
 #include "tutorial/TutorialSystem.h"
 #include "ui/DpiSystem.h"
 #include "ui/UIStation.h"
@@ -39,6 +44,11 @@ void GameSystem::Declare(Fields& fields) {
     fields.Required("CameraMain", cameraMain);
     fields.Required("CanvasMain", canvasMain);
     fields.Required("ObjectSea", objectSea);
+    fields.Required("CameraDrag", cameraDrag);
+    fields.Required("TraingBaseObject", traingBaseObject);
+    fields.Required("ShipObject", shipObject);
+    fields.Required("GateObject", gateObject);
+    fields.Required("StationObject", stationObject);
 }
 
 void GameSystem::Start() {
@@ -68,8 +78,13 @@ Task GameSystem::StartUp() {
 
 void GameSystem::Init() {
     UpdateSystem::Instance().AddToList(*this);
+    UIStation::Instance().RegisterUIOpen(*this);
     ValueSystem::Instance().Init();
     AchievementManager::Instance().Initialize();
+
+    traingBaseObject->Init();
+    shipObject->Init();
+    gateObject->Init();
 
     for (Boost* boost : Boosts()) {
         boost->Init();
@@ -125,6 +140,42 @@ void GameSystem::Vibrate() {
     if (!PlayerPrefsSystem::IsCloseVibration()) {
         TheDevice().Vibrate(Length);
     }
+}
+
+const IdMap<TrainingObject*>& GameSystem::TrainingObjects() const {
+    return traingBaseObject->TrainingObjects();
+}
+
+void GameSystem::SwitchObserver(bool haveAnyPopupOpen) {
+    if (haveAnyPopupOpen) {
+        cameraDrag->CameraLock();
+    } else {
+        cameraDrag->CameraUnLock();
+    }
+}
+
+void GameSystem::CameraMove(const Vec3& position) const {
+    cameraDrag->CameraMove(position);
+}
+
+void GameSystem::CameraFollow(const Vec3& position) const {
+    cameraDrag->CameraFollow(position);
+}
+
+void GameSystem::CameraZoom(float size) const {
+    cameraDrag->CameraAutoZoom(size);
+}
+
+void GameSystem::Camera_Follow_AutoSize(const Vec3& position, float size) const {
+    cameraDrag->Camera_Follow_AutoSize(position, size);
+}
+
+const Vec3& GameSystem::CameraInterval() const {
+    return cameraDrag->Interval();
+}
+
+void GameSystem::Camera_Idle() const {
+    cameraDrag->CameraUnLock();
 }
 
 Vec3 GameSystem::CoinPos() const {

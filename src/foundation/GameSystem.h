@@ -5,6 +5,7 @@
 #include "foundation/core/IdMap.h"
 #include "foundation/core/UpdateSystem.h"
 #include "foundation/startup/IInitialObserver.h"
+#include "ui/UIStation.h"
 #include "ui/effects/Follow.h"
 
 namespace tuskhold {
@@ -27,7 +28,7 @@ class WorldRaycaster;
 
 /// The hub of the game scene: it starts the game's systems in order, answers pause, resume and quit, and is how the
 /// parts of the game reach each other.
-class GameSystem : public UpdateMono<SingletonMono<GameSystem>> {
+class GameSystem : public UpdateMono<SingletonMono<GameSystem>>, public IUIOpenObserver {
 public:
     GameSystem();
     ~GameSystem() override;
@@ -38,6 +39,9 @@ public:
     void OnPause() override;
     void OnResume() override;
     void OnQuit() override;
+
+    /// The camera is locked while any popup is open or queued.
+    void SwitchObserver(bool haveAnyPopupOpen) override;
 
     /// Whether the systems have been started. Until then, pause, resume and quit leave the record alone.
     bool IsInit() const { return isInit; }
