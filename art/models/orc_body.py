@@ -15,7 +15,6 @@ FACE_X = 0.86
 SKIN = shade(palette.SKIN, 1.13)  # Most of an orc is upright, and so in half shade.
 HAIR = rgb(0x2B2233)
 MOUTH = rgb(0x5A1E1E)
-EAR_HOLLOW = rgb(0xC98A6B)
 
 
 def topknot(colour=HAIR, band=palette.BANNER):
@@ -118,7 +117,7 @@ def _head(outfit):
 
     root, tip = [(0.4, 0.5, 0.88), (0.1, 1.18, 0.84), (-0.3, 0.62, 0.84)], (-0.15, 1.3, 1.75)
     ear = hull([*root, tip], skin).without((0, 0, -1))
-    ear = ear.paint(palette.mix(skin, EAR_HOLLOW, 0.25), ear.facing((1, 0, 0.4), 0.8))
+    ear = ear.paint(palette.mix(skin, MOUTH, 0.14), ear.facing((1, 0, 0.4), 0.8))
     return skull + jaw + mouth + (tusk + eye + pupil + brow + nose + ear).paired() + outfit.headgear
 
 

@@ -4,7 +4,7 @@ from ..camp import plants, props
 from ..camp.forms import PLANK, block, pole
 from ..kit import OPEN, Model, Node, beam, ease, join, lathe, palette, polar, ribbon, sail
 from ..kit.palette import BANNER, BLUE, BONE, GOLD, STRAW, WOOD, WOOD_DARK, rgb, shade
-from ..orc_body import Outfit, feather, orc
+from ..orc_body import Outfit, bandana, feather, orc
 from ..orc_motion import Stance, keyed, perform
 from .effects import flash, missile, star, visible
 from .site import DETAIL, MARK, Site, ahead
@@ -14,46 +14,48 @@ RANGE = 13
 LANE_WIDTH = 2.95
 LANES = (0, 2, -2, 1, -1, 3, -3, 4, -4)
 BULLSEYE_HEIGHT = 2.2
-GAP = 32
+STRAYS = [(-12.5, 3, 170), (-12.2, -1.5, 195), (-11.4, 6.6, 180), (-11.8, -5.2, 172)]  # Arrows that missed.
+GAP = 34
 TURF = rgb(0x86C256)
 STUBBLE = rgb(0xE3D58A)
 
 SHOT_TIME = 3.2
 NOCKED, DRAWN, LOOSED, HIT = 0.7, 1.35, 1.8, 2.2
-BRACE = 0.55  # How far the string lies behind the grip, at rest.
+BOW_TIP = 2
+BRACE = 0.65  # How far the string lies behind the grip, at rest.
 DRAW = 1.0
 
 
 def bow():
     """Its belly points along +x."""
-    limb = beam((0, 0, 0), (-0.1, 0.85, 0), 0.24, WOOD_DARK, 3, 0.2, caps=OPEN)
-    limb += beam((-0.1, 0.82, 0), (-BRACE - 0.05, 1.65, 0), 0.2, WOOD, 3, 0.08, caps=OPEN)
+    limb = beam((0, 0, 0), (-0.05, 1.1, 0), 0.3, WOOD_DARK, 3, 0.26, caps=OPEN)
+    limb += beam((-0.05, 1.05, 0), (-BRACE - 0.05, BOW_TIP + 0.1, 0), 0.28, GOLD, 3, 0.1, caps=OPEN)
     return limb + limb.scale(1, -1, 1)
 
 
 def bowstring():
     """Fully drawn; its node is scaled along x to let it go."""
-    half = beam((0, 1.58, 0), (-DRAW, 0, 0), 0.06, BONE, 3, caps=OPEN)
+    half = beam((0, BOW_TIP, 0), (-DRAW, 0, 0), 0.08, BONE, 3, caps=OPEN)
     return half + half.scale(1, -1, 1)
 
 
 def arrow():
     """Its point is at the origin."""
-    shaft = beam((-2.3, 0, 0), (-0.3, 0, 0), 0.12, palette.WOOD_CUT, 3, caps=OPEN)
+    shaft = beam((-2.3, 0, 0), (-0.3, 0, 0), 0.15, palette.WOOD_CUT, 3, caps=OPEN)
     point = beam((-0.45, 0, 0), (0, 0, 0), 0.24, palette.STEEL, 3, 0, caps=OPEN)
-    vane = sail([(-1.6, 0, 0), (-2.4, 0.32, 0), (-2.4, -0.32, 0)], BANNER)
+    vane = sail([(-1.6, 0, 0), (-2.4, 0.4, 0), (-2.4, -0.4, 0)], BANNER)
     return shaft + point + vane + vane.turn(x=90)
 
 
 def archery_motion():
-    rest = Stance(twist=15, look=-12, left=40, left_grip=-50).legs(12)
-    fetching = rest.but(right=175, right_out=25, left=60, left_grip=-62)
+    rest = Stance(twist=30, look=-20, left=75, left_out=15, left_grip=-95).legs(12)
+    fetching = rest.but(right=175, right_out=35, left=85, left_grip=-90)
     nocking = Stance(
-        twist=35, look=-32, left=92, left_out=18, left_grip=-92, right=92, right_out=-62, right_reach=0.5
+        twist=45, look=-36, left=92, left_out=24, left_grip=-92, right=92, right_out=-62, right_reach=0.5
     ).legs(16)
-    aiming = nocking.but(twist=55, look=-52, lean=-4, left_out=48, left_reach=0.1, right_out=-60, right_reach=0.1)
+    aiming = nocking.but(twist=68, look=-55, lean=-6, left_out=56, left_reach=0.25, right_out=-60, right_reach=0.1)
     loosed = aiming.but(right_out=25, right=80, right_reach=0, lean=-8)
-    cheering = rest.but(lift=0.35, right=168, right_out=25, nod=-15)
+    cheering = rest.but(lift=0.35, right=168, right_out=40, nod=-15)
     return keyed(
         (0, rest),
         (0.35, fetching),
@@ -78,10 +80,13 @@ def draw_string(clip):
 
 
 def archer():
-    outfit = Outfit(headgear=feather(palette.WHITE) + feather(GOLD).scale(1, 1, -1), shirt=BANNER, sash=None)
+    outfit = Outfit(headgear=bandana(BLUE) + feather(GOLD), shirt=BANNER, sash=None)
     rig = orc(outfit, left_hand=bow())
     hand = next(node for node in rig.walk() if node.name == "LeftTool")
-    hand.children += [Node("String", bowstring(), (-BRACE, 0, 0)), Node("Nocked", arrow(), (2.3 - BRACE, 0.1, -0.14))]
+    hand.children += [
+        Node("String", bowstring(), (-BRACE, 0, 0)),
+        Node("Nocked", arrow(), (2.3 - BRACE, 0.1, -0.14)),
+    ]
 
     clip = perform("archery", SHOT_TIME, archery_motion(), rig).sound(LOOSED, "ArrowShot")
     spark = Node("Spark", star(1), (RANGE - 0.5, BULLSEYE_HEIGHT, 0))
@@ -137,13 +142,15 @@ def design():
     site.pave(STUBBLE, rgb(0xBDB566))
     site.gateway(GAP)
     enclose(site)
-    for bearing in (45, 314):
+    for bearing in (47, 312):
         site.put(arrow_barrel(), 17.2, bearing)
-    site.scatter(lambda _: plants.flowers(palette.WHITE).move(y=0.005), 4, inner=13.5, outer=14, seed=1, gap=30)
+    site.scatter(lambda _: plants.tuft(), 14, inner=14.4, outer=14.9, seed=1, gap=GAP + 12)
+    for x, z, yaw in STRAYS:
+        site.add(arrow().turn(z=-55).place((x, -0.3, z), yaw))
 
     prop, model = target(), site.borrows(archer())
     for index, lane in enumerate(LANES):
-        spot = ahead(polar(-LANE_WIDTH * lane, BEARING + 90), BEARING, -1.6 - 0.29 * lane**2)
+        spot = ahead(polar(-LANE_WIDTH * lane, BEARING + 90), BEARING, -3.2 - 0.14 * lane**2)
         butt = ahead(spot, BEARING, RANGE)
         site.add(lane_marks(shade(TURF, 1 + 0.1 * (lane % 2))).place(spot, -BEARING))
         site.station(prop, butt, BEARING, RANGE)

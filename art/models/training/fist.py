@@ -173,9 +173,9 @@ def design():
 
     site.put(gong(), 14, 226, facing=46, scale=0.9)
     site.put(props.war_drum(), 13.6, 164, scale=0.7)
-    site.put(barbell(), 13, 32)
-    site.put(bench(), 13.7, 330)
-    site.put(props.barrel(), 13.8, 346, scale=0.75)
+    site.put(barbell(), 13.2, 42)
+    site.put(bench(), 13.9, 184, scale=0.9)
+    site.put(props.barrel(), 13.9, 28, scale=0.75)
 
     prop, model = dummy(), site.borrows(boxer())
     for index, (x, z, bearing) in enumerate(DUMMIES):
