@@ -20,6 +20,7 @@ protected:
             ++byHeight[letter.origin.y];
         }
         std::vector<int> lengths;
+        lengths.reserve(byHeight.size());
         for (const auto& [height, count] : byHeight) {
             lengths.push_back(count);
         }

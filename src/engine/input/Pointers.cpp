@@ -8,6 +8,8 @@
 #include "engine/widgets/Canvases.h"
 #include "engine/widgets/Rect.h"
 
+#include <utility>
+
 namespace tuskhold {
 namespace {
 
@@ -30,11 +32,15 @@ void Send(SceneObject* target, void (Handler::*call)(Parameter), const Argument&
     if (target == nullptr) {
         return;
     }
-    for (std::size_t index = 0, count = target->Components().size(); index < count; ++index) {
-        Component& component = *target->Components()[index];
-        if (auto* handler = component.IsEnabled() ? dynamic_cast<Handler*>(&component) : nullptr) {
-            (handler->*call)(argument);
+    // A handler may add components to its object.
+    std::vector<Handler*> handlers;
+    for (const auto& component : target->Components()) {
+        if (auto* handler = component->IsEnabled() ? dynamic_cast<Handler*>(component.get()) : nullptr) {
+            handlers.push_back(handler);
         }
+    }
+    for (Handler* handler : handlers) {
+        (handler->*call)(argument);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/text/Typeface.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tuskhold {
 namespace {

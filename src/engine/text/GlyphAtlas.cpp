@@ -2,6 +2,9 @@
 
 #include "engine/text/DistanceField.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace tuskhold {
 namespace {
 

@@ -6,6 +6,8 @@
 #include "engine/text/DistanceField.h"
 #include "engine/text/GlyphAtlas.h"
 
+#include <algorithm>
+
 namespace tuskhold {
 namespace {
 

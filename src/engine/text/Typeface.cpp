@@ -6,6 +6,10 @@
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>
 
+#include <cmath>
+#include <memory>
+#include <utility>
+
 namespace tuskhold {
 namespace {
 

@@ -6,6 +6,8 @@
 #include "engine/widgets/Branch.h"
 #include "engine/widgets/Image.h"
 
+#include <algorithm>
+
 namespace tuskhold {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "engine/scene/Fields.h"
 #include "engine/widgets/Branch.h"
 
+#include <algorithm>
+
 namespace tuskhold {
 
 void Group::Declare(Fields& fields) {

@@ -5,6 +5,9 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Branch.h"
 
+#include <algorithm>
+#include <array>
+
 namespace tuskhold {
 namespace {
 

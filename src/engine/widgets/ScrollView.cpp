@@ -3,6 +3,10 @@
 #include "engine/Application.h"
 #include "engine/scene/Fields.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 namespace tuskhold {
 namespace {
 

@@ -2,6 +2,9 @@
 
 #include "engine/scene/Fields.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tuskhold {
 
 void Slider::Declare(Fields& fields) {

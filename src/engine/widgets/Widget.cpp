@@ -4,6 +4,8 @@
 #include "engine/scene/Fields.h"
 #include "engine/widgets/Canvases.h"
 
+#include <algorithm>
+
 namespace tuskhold {
 
 void Widget::Declare(Fields& fields) {

@@ -4,6 +4,9 @@
 #include "engine/scene/Fields.h"
 #include "engine/widgets/ScrollView.h"
 
+#include <cmath>
+#include <utility>
+
 namespace tuskhold {
 
 void Button_Brex::OnTap(const PointerEvent& event) {
