@@ -1,7 +1,5 @@
 #include "engine/draw/DrawList.h"
 
-#include "engine/draw/Triangles.h"
-
 #include <algorithm>
 
 namespace tuskhold {
@@ -72,22 +70,6 @@ void DrawList::AddMesh(const Mesh& mesh, const Mat4& world, bool castsShadow) {
     const bool showsBody = view.Sees(center, radius);
     if (showsBody || shadow != eShadow::None) {
         meshes.push_back({&mesh, world, showsBody, shadow});
-    }
-}
-
-void DrawList::BuildWorld(Triangles& triangles) const {
-    for (const PlacedMesh& placed : meshes) {
-        if (placed.showsBody) {
-            triangles.AddBody(*placed.mesh, placed.world, view.Forward());
-        }
-        if (placed.shadow == eShadow::Rough) {
-            triangles.AddRoughShadow(*placed.mesh, placed.world);
-        } else if (placed.shadow == eShadow::Exact) {
-            triangles.AddExactShadow(*placed.mesh, placed.world);
-        }
-    }
-    for (const Triangles* area : scenery) {
-        triangles.Append(*area);
     }
 }
 

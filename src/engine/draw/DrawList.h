@@ -2,6 +2,7 @@
 
 #include "engine/draw/Quad.h"
 #include "engine/draw/SortingLayer.h"
+#include "engine/draw/Triangles.h"
 #include "engine/draw/View.h"
 
 #include <optional>
@@ -11,18 +12,6 @@
 namespace tuskhold {
 
 class Texture;
-struct Mesh;
-struct Triangles;
-
-enum class eShadow { None, Rough, Exact };
-
-/// A mesh where it stands this frame.
-struct PlacedMesh {
-    const Mesh* mesh = nullptr;
-    Mat4 world{1};
-    bool showsBody = true;
-    eShadow shadow = eShadow::None;
-};
 
 /// A corner of a painted triangle.
 struct PaintVertex {
@@ -78,9 +67,7 @@ public:
     /// Puts the batches in the order of painting, and joins neighbours that differ in nothing else.
     void Finish();
 
-    /// Adds the scenery, and the meshes with their shadows, to `triangles`.
-    void BuildWorld(Triangles& triangles) const;
-
+    const std::vector<const Triangles*>& SceneryAreas() const { return scenery; }
     const std::vector<PlacedMesh>& Meshes() const { return meshes; }
     const std::vector<PaintBatch>& Batches() const { return batches; }
     const std::vector<PaintVertex>& Vertices() const { return vertices; }

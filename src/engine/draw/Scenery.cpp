@@ -12,10 +12,7 @@ public:
 
     void Add(const PlacedMesh& placed) {
         scratch.Clear();
-        scratch.AddBody(*placed.mesh, placed.world, view.Forward());
-        if (placed.shadow != eShadow::None) {
-            scratch.AddExactShadow(*placed.mesh, placed.world);
-        }
+        scratch.Add(placed, view.Forward());
         for (const auto pass : {&Triangles::solid, &Triangles::shadows, &Triangles::blended}) {
             Deal(pass);
         }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/draw/DrawList.h"
-#include "engine/draw/Triangles.h"
 
 namespace tuskhold {
 

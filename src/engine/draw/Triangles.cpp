@@ -54,18 +54,7 @@ void AddSurface(TriangleList& list, const Surface& surface, const Place& place, 
     list.faces.resize(count);
 }
 
-} // namespace
-
-void TriangleList::Append(const TriangleList& more) {
-    const auto base = static_cast<std::uint32_t>(vertices.size());
-    const auto firstNew = static_cast<std::ptrdiff_t>(faces.size());
-    vertices.insert(vertices.end(), more.vertices.begin(), more.vertices.end());
-    faces.resize(faces.size() + more.faces.size());
-    std::ranges::transform(more.faces, faces.begin() + firstNew,
-                           [base](const Face& face) { return Face{base + face[0], base + face[1], base + face[2]}; });
-}
-
-void Triangles::AddBody(const Mesh& mesh, const Mat4& world, const Vec3& forward) {
+void AddBody(Triangles& triangles, const Mesh& mesh, const Mat4& world, const Vec3& forward) {
     const Placement placement(world);
     const Vec3 away = placement.Facing(forward);
     const auto isFront = [away](const Vec3& normal, const Face&) { return glm::dot(normal, away) < 0; };
@@ -76,12 +65,12 @@ void Triangles::AddBody(const Mesh& mesh, const Mat4& world, const Vec3& forward
         const Vec3 color = Vec3(vertex.color) * Sun::LightOn(placement.Normal(vertex.normal)) + 0.5F;
         return TriangleList::Vertex{placement.Point(vertex.position), {glm::min(color, FullChannel), FullChannel}};
     };
-    AddSurface(solid, mesh.lit, lit, isFront);
-    AddSurface(solid, mesh.unlit, plain, isFront);
-    AddSurface(blended, mesh.blended, plain, isFront);
+    AddSurface(triangles.solid, mesh.lit, lit, isFront);
+    AddSurface(triangles.solid, mesh.unlit, plain, isFront);
+    AddSurface(triangles.blended, mesh.blended, plain, isFront);
 }
 
-void Triangles::AddExactShadow(const Mesh& mesh, const Mat4& world) {
+void AddExactShadow(TriangleList& shadows, const Mesh& mesh, const Mat4& world) {
     const Placement placement(world);
     const Vec3 sunward = placement.Facing(Sun::Toward);
     const std::size_t base = shadows.vertices.size();
@@ -99,23 +88,22 @@ void Triangles::AddExactShadow(const Mesh& mesh, const Mat4& world) {
     }
 }
 
-void Triangles::AddRoughShadow(const Mesh& mesh, const Mat4& world) {
+void AddRoughShadow(TriangleList& shadows, const Mesh& mesh, const Mat4& world) {
     // In order around the compass, so that the points which reach farthest along them form a convex outline.
     constexpr std::array<Vec2, 8> Compass{{{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}}};
     std::array<float, Compass.size()> reaches{};
-    std::array<Vec3, Compass.size()> outline{};
+    std::array<std::uint32_t, Compass.size()> winners{};
     reaches.fill(std::numeric_limits<float>::lowest());
+    const auto pointAt = [&](std::uint32_t index) { return Vec3(world * Vec4(mesh.extremes[index], 1)); };
     bool isRaised = false;
-    for (const Vec3& extreme : mesh.extremes) {
-        const Vec3 point = world * Vec4(extreme, 1);
+    for (std::uint32_t index = 0; index < mesh.extremes.size(); ++index) {
+        const Vec3 point = pointAt(index);
         const Vec3 shadow = Sun::ShadowOf(point);
         isRaised = isRaised || point.y > Sun::ShadowHeight;
         for (std::size_t way = 0; way < Compass.size(); ++way) {
             const float reach = glm::dot(Vec2(shadow.x, shadow.z), Compass[way]);
-            if (reach > reaches[way]) {
-                reaches[way] = reach;
-                outline[way] = shadow;
-            }
+            winners[way] = reach > reaches[way] ? index : winners[way];
+            reaches[way] = std::max(reaches[way], reach);
         }
     }
     if (!isRaised) {
@@ -123,13 +111,40 @@ void Triangles::AddRoughShadow(const Mesh& mesh, const Mat4& world) {
     }
 
     const auto base = static_cast<std::uint32_t>(shadows.vertices.size());
-    for (std::size_t way = 0; way < outline.size(); ++way) {
-        if (outline[way] != outline[(way + 1) % outline.size()]) {
-            shadows.vertices.push_back({outline[way], ShadowColor});
+    for (std::size_t way = 0; way < winners.size(); ++way) {
+        if (winners[way] != winners[(way + 1) % winners.size()]) {
+            shadows.vertices.push_back({Sun::ShadowOf(pointAt(winners[way])), ShadowColor});
         }
     }
     for (std::uint32_t last = base + 2; last < shadows.vertices.size(); ++last) {
         shadows.faces.push_back({base, last - 1, last});
+    }
+}
+
+} // namespace
+
+void TriangleList::Append(const TriangleList& more) {
+    const auto base = static_cast<std::uint32_t>(vertices.size());
+    const auto firstNew = static_cast<std::ptrdiff_t>(faces.size());
+    vertices.insert(vertices.end(), more.vertices.begin(), more.vertices.end());
+    faces.resize(faces.size() + more.faces.size());
+    std::ranges::transform(more.faces, faces.begin() + firstNew,
+                           [base](const Face& face) { return Face{base + face[0], base + face[1], base + face[2]}; });
+}
+
+void TriangleList::Clear() {
+    vertices.clear();
+    faces.clear();
+}
+
+void Triangles::Add(const PlacedMesh& placed, const Vec3& forward) {
+    if (placed.showsBody) {
+        AddBody(*this, *placed.mesh, placed.world, forward);
+    }
+    if (placed.shadow == eShadow::Rough) {
+        AddRoughShadow(shadows, *placed.mesh, placed.world);
+    } else if (placed.shadow == eShadow::Exact) {
+        AddExactShadow(shadows, *placed.mesh, placed.world);
     }
 }
 
@@ -140,10 +155,9 @@ void Triangles::Append(const Triangles& more) {
 }
 
 void Triangles::Clear() {
-    for (TriangleList* list : {&solid, &shadows, &blended}) {
-        list->vertices.clear();
-        list->faces.clear();
-    }
+    solid.Clear();
+    shadows.Clear();
+    blended.Clear();
 }
 
 } // namespace tuskhold

@@ -4,6 +4,20 @@
 
 namespace tuskhold {
 
+enum class eShadow {
+    None,
+    Rough, ///< One convex outline of at most eight corners.
+    Exact  ///< Every face that the sun meets.
+};
+
+/// A mesh where it stands this frame.
+struct PlacedMesh {
+    const Mesh* mesh = nullptr;
+    Mat4 world{1};
+    bool showsBody = true;
+    eShadow shadow = eShadow::None;
+};
+
 /// Flat-coloured triangles in the world. Each has the colour of its last vertex.
 struct TriangleList {
     struct Vertex {
@@ -12,25 +26,19 @@ struct TriangleList {
     };
 
     void Append(const TriangleList& more);
+    void Clear();
 
     std::vector<Vertex> vertices;
     std::vector<Face> faces;
 };
 
-/// Meshes placed, lit and rid of their back faces, so that a whole frame's worth goes out in three draw calls.
+/// Meshes placed, lit and rid of their back faces, so that a whole frame's worth goes out in a few draw calls.
 ///
 /// Doing this here pays even without a graphics card: a software rasteriser spends many times longer on a vertex or a
 /// back face than it takes to spare it one.
 struct Triangles {
-    /// Adds the faces that show to a camera looking along `forward`.
-    void AddBody(const Mesh& mesh, const Mat4& world, const Vec3& forward);
-
-    /// Adds the shadow of every face that the sun meets.
-    void AddExactShadow(const Mesh& mesh, const Mat4& world);
-
-    /// Adds a convex shadow of at most eight corners.
-    void AddRoughShadow(const Mesh& mesh, const Mat4& world);
-
+    /// Adds the faces that show to a camera looking along `forward`, and the shadow.
+    void Add(const PlacedMesh& placed, const Vec3& forward);
     void Append(const Triangles& more);
     void Clear();
 

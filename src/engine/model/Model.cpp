@@ -68,7 +68,7 @@ void Model::Draw(DrawList& list) {
         return;
     }
     Triangles bodies;
-    VisitMeshes([&](const Mesh& mesh, const Mat4& world) { bodies.AddBody(mesh, world, view.Forward()); });
+    VisitMeshes([&](const Mesh& mesh, const Mat4& world) { bodies.Add({&mesh, world}, view.Forward()); });
     list.SetSorting(sorting);
     list.PaintBodies(bodies);
 }

@@ -11,6 +11,12 @@ namespace {
 /// Every ES 3 device offers this many.
 constexpr GLsizei Samples = 4;
 
+/// Solid faces go out in slices, so that a software rasteriser's threads fill one while the next is being prepared.
+constexpr std::size_t SliceFaces = 28'000;
+
+/// The viewport overhangs the picture by this many pixels, which spares the triangles along its edge being clipped.
+constexpr int ViewportMargin = 512;
+
 constexpr const char* VertexShader = R"(
 uniform mat4 worldToClip;
 layout(location = 0) in vec4 position;
@@ -47,24 +53,8 @@ WorldPass::WorldPass()
       depths(glGenRenderbuffers, glDeleteRenderbuffers) {}
 
 void WorldPass::Draw(const DrawList& list, DrawStats& stats) {
-    const View& view = list.GetView();
-    triangles.Clear();
-    list.BuildWorld(triangles);
-
-    if (size != view.ScreenSize()) {
-        Resize(view.ScreenSize());
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
-    glViewport(0, 0, size.x, size.y);
-    glDepthMask(GL_TRUE);
-    glClearColor(view.Background().r, view.Background().g, view.Background().b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    program.Use();
-    program.Set("worldToClip", view.WorldToClip());
-
-    glEnable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    DrawTriangles(triangles.solid, stats);
+    Start(list.GetView());
+    DrawSolids(list, stats);
 
     // The first shadow to reach a sample marks it, and the mark turns all later ones away.
     glDepthMask(GL_FALSE);
@@ -80,6 +70,45 @@ void WorldPass::Draw(const DrawList& list, DrawStats& stats) {
     DrawTriangles(triangles.blended, stats);
 }
 
+void WorldPass::Start(const View& view) {
+    if (size != view.ScreenSize()) {
+        Resize(view.ScreenSize());
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glDepthMask(GL_TRUE);
+    glClearColor(view.Background().r, view.Background().g, view.Background().b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+
+    const glm::ivec2 viewport = size + 2 * margin;
+    glViewport(-margin.x, -margin.y, viewport.x, viewport.y);
+    program.Use();
+    program.Set("worldToClip", Compose(Vec3(0), NoRotation, {Vec2(size) / Vec2(viewport), 1}) * view.WorldToClip());
+}
+
+void WorldPass::DrawSolids(const DrawList& list, DrawStats& stats) {
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    const auto sendSlice = [&] {
+        DrawTriangles(triangles.solid, stats);
+        triangles.solid.Clear();
+        glFlush();
+    };
+
+    // The scenery is the quickest to prepare and the slowest to fill, so it goes first.
+    triangles.Clear();
+    for (const Triangles* area : list.SceneryAreas()) {
+        triangles.Append(*area);
+    }
+    sendSlice();
+    for (const PlacedMesh& placed : list.Meshes()) {
+        triangles.Add(placed, list.GetView().Forward());
+        if (triangles.solid.faces.size() >= SliceFaces) {
+            sendSlice();
+        }
+    }
+    sendSlice();
+}
+
 void WorldPass::Resolve() const {
     glDisable(GL_DEPTH_TEST);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -89,6 +118,10 @@ void WorldPass::Resolve() const {
 
 void WorldPass::Resize(glm::ivec2 newSize) {
     size = newSize;
+    glm::ivec2 largestViewport{0};
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, &largestViewport.x);
+    margin = glm::clamp((largestViewport - size) / 2, 0, ViewportMargin);
+
     const auto attach = [this](GLuint buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, Samples, format, size.x, size.y);

@@ -6,6 +6,8 @@
 
 namespace tuskhold {
 
+class View;
+
 /// Draws the lit world into a multisampled target of its own.
 class WorldPass {
 public:
@@ -19,6 +21,8 @@ public:
 
 private:
     void Resize(glm::ivec2 newSize);
+    void Start(const View& view);
+    void DrawSolids(const DrawList& list, DrawStats& stats);
     void DrawTriangles(const TriangleList& list, DrawStats& stats) const;
 
     GlProgram program;
@@ -27,6 +31,7 @@ private:
     GlName colors;
     GlName depths;
     glm::ivec2 size{0};
+    glm::ivec2 margin{0};
     Triangles triangles;
 };
 
