@@ -29,8 +29,8 @@ class Site:
                 round_area(layout.DRAGON_LANDING, 10),
                 round_area(layout.TREASURE, 4),
                 square_area((layout.INNER_LANE_X, -63), (layout.OUTER_LANE_X, 12)),
-                square_area((-140, -52), (-102, -14)),
-                square_area((layout.PASS_MOUTH_X, -44), (-140, -16)),
+                square_area((-134, -46), (-102, -14)),  # The parade ground, then the graduates' way out.
+                square_area((layout.PASS_MOUTH_X, -52), (-134, -16)),
                 *(lane([(x, z), (x, z - 50)], 15) for x, z in layout.VEHICLES.values()),
             ]
         )

@@ -24,7 +24,7 @@ def furnish(site, kinds):
 
 def _beach(site, kinds):
     rowboat = props.rowboat().move(y=-0.1)
-    for point, yaw in (((92, -54), 25), ((93, 14), -40)):
+    for point, yaw in (((92, -54), 25), ((93, 14), 5)):
         site.erect(rowboat, point, yaw)
 
     # Each with its distance from the water and its height.

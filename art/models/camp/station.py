@@ -14,9 +14,9 @@ from .forms import CRIMSON, DARK, HIDE, PAVING, PLANK, at, block, decal, skull, 
 ARCH_X = -12
 PASS_X = layout.PASS_MOUTH_X - layout.STATION[0]
 HALF_LANE = 10
-PODIUM = (-20, 0, -15.5)
+PODIUM = (-38, 0, -16)
 PODIUM_HEIGHT = 2.6
-BRAZIERS = [(x, 0, z) for x in (9.5, -30, -44) for z in (-HALF_LANE - 1.6, HALF_LANE + 1.6)]
+BRAZIERS = [(x, 0, z) for x in (9.5, -26, -46) for z in (-HALF_LANE - 1.6, HALF_LANE + 1.6)]
 
 
 def _parade_ground():

@@ -6,7 +6,7 @@ from .. import layout
 from ..kit import join, palette, polar, ribbon
 from ..kit.palette import BANNER, BONE, shade
 from . import fields, huts, plants, props, roads
-from .forms import OCHRE, TEAL, TO_CAMERA, at, pole, tusk
+from .forms import OCHRE, TEAL, at, pole, tusk
 
 TO_ROAD = -90  # Faces +z.
 
@@ -26,14 +26,10 @@ def furnish(site):
 def _dwellings(site):
     kinds = (
         (huts.yurt(), 8, [((-72, -126), -10), ((-12, 28), -60), ((-152, -72), -20), ((30, -158), -50)]),
-        (huts.yurt(OCHRE, BONE), 8, [((-40, -122), -75), ((-84, 24), -30), ((-8, 60), -20)]),
+        (huts.yurt(OCHRE, BONE), 8, [((-40, -122), -75), ((-84, 24), -30), ((-15, 54), -20)]),
         (huts.yurt(TEAL), 8, [((-40, -170), -70), ((-150, 22), -10)]),
         (huts.longhouse(), 10, [((-50, 78), 0), ((-30, -190), -90)]),
-        (
-            huts.tepee(),
-            5.5,
-            [((-70, -139), -30), ((-17, -71), -40), ((-42, 48), -10), ((-148, -88), -30), ((38, 46), -70)],
-        ),
+        (huts.tepee(), 5.5, [((-70, -139), -30), ((-17, -71), -40), ((-42, 48), -10), ((-148, -88), -30)]),
         (huts.tepee(TEAL), 5.5, [((-26, -143), -60), ((-78, -12), -50), ((-164, -84), -20), ((42, -146), -50)]),
         (huts.ridge_tent(), 5.5, [((-79, 8), 0), ((-46, -150), -80), ((63, 34), -10)]),
         (huts.ridge_tent(BANNER), 5.5, [((-78, -42), -90), ((42, -104), -90), ((-184, -140), -10), ((-16, 76), -30)]),
@@ -47,8 +43,8 @@ def _workshops(site):
     site.erect(huts.smithy(), (-16, -172), -45, yard=10)
     site.animate("CampSmoke", (-17.4, -173.4), 11.8)
     site.erect(huts.stall(), (-18, -42), -70, yard=4.5)
-    site.erect(props.well(), (-40, 40), TO_CAMERA, yard=4)
-    site.erect(props.totem(), (-40, -39), TO_CAMERA, 0.9)
+    site.erect(props.well(), (-40, 40), -5, yard=4)
+    site.erect(props.totem(), (-40, -39), -15, 0.9)
 
     # The door is where the road ends, so that those who leave vanish indoors.
     x, z = layout.TAVERN
@@ -81,9 +77,9 @@ def _clutter(site):
             props.weapon_rack(),
             [((-22, -55), -20), ((-68, -22), -60), ((-100, -96), -10), ((-80, -158), -80), ((-100, -44), -20)],
         ),
-        (props.haystack(), [((-2, 50), 0), ((2, 72), 30), ((-86, 50), 0), ((-179, -160), 0)]),
+        (props.haystack(), [((-2, 50), 0), ((4, 76), 30), ((-86, 50), 0), ((-179, -160), 0)]),
         (props.cart(), [((-48, 58), -60), ((-22, -102), 20)]),
-        (props.stretched_hide(), [((-82, -114), -20), ((-142, -60), -30), ((-22, 20), -50), ((40, -134), -50)]),
+        (props.stretched_hide(), [((-82, -114), -20), ((-142, -60), -30), ((40, -134), -50)]),
         (props.signpost(), [((82, 6), -20), ((-86, -37), -30), ((-22, -77), -30), ((-85, -111), -30)]),
         (props.barricade(), [((59, -76), 0), ((59, -86), 8), ((59, 23), -6), ((59, 50), 5), ((59, -104), 0)]),
         (props.drying_rack(), [((87, -60), -15), ((86, -68), 5)]),
@@ -96,7 +92,7 @@ def _clutter(site):
 
 def _fires(site):
     campfire, brazier = props.campfire(), props.brazier()
-    for point in ((-64, -116), (-14, 50), (-160, -66), (18, -152), (-100, 28)):
+    for point in ((-64, -116), (-5, 63), (-160, -66), (18, -152), (-100, 28)):
         site.erect(campfire, point, 10, yard=6.5)
         site.animate("CampFlame", point, 0.5, scale=1.25)
         site.animate("CampSmoke", point, 4, scale=0.7)
@@ -107,10 +103,10 @@ def _fires(site):
 
 def _colours(site):
     flagpole, standard = props.flagpole(), props.standard()
-    for point in ((-5, -23), (-56, -36), (-86, -98), (87, -37), (-23, -92), (-180, -150), (-102, -86)):
+    for point in ((-56, -36), (-86, -98), (87, -37), (-23, -92), (-180, -150), (-102, -86)):
         site.erect(flagpole, point)
         site.animate("CampFlag", point, props.FLAGPOLE_HEIGHT - 0.2)
-    for point in ((38, -46), (-68, -37), (-98, -134), (-105.5, -174), (-130.5, -174), (-155.5, -174)):
+    for point in ((-68, -37), (-98, -134), (-105.5, -174), (-130.5, -174), (-155.5, -174)):
         site.erect(standard, point, -25)
 
     post = pole((0, 0, 0), (0, 9, 0), 0.45) + tusk(1.6, 0.3, 30, sides=4).move(y=9)

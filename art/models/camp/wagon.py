@@ -81,7 +81,7 @@ def _template():
     time = objects.label("Hourglass", (0, 4, 0), 1.25)
     time["children"] |= {
         "Icon": {"active": False},
-        "Timer": {"template": "Camp/RadialTimer", "position": (-5.4, 0, 0), "rotation": 0, "scale": 1.7},
+        "Timer": {"template": "Camp/RadialTimer", "position": (-5.8, 0, 0), "rotation": 0, "scale": 1.7},
     }
     return {
         **objects.tappable((0, 4, -2), (10, 8, 20)),
