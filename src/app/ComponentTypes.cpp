@@ -42,11 +42,24 @@
 #include "ui/UIStation.h"
 #include "ui/effects/FlyObject.h"
 #include "ui/effects/Particle.h"
+#include "ui/hud/CanvasBottomRight.h"
 #include "ui/hud/CanvasMain.h"
 #include "ui/hud/CustomGridLayout.h"
 #include "ui/hud/SideCanvases.h"
 #include "ui/hud/TopCanvases.h"
+#include "ui/popups/PopupEpicUpgrades.h"
+#include "ui/popups/PopupGate.h"
+#include "ui/popups/PopupOption.h"
+#include "ui/popups/PopupQuit.h"
+#include "ui/popups/PopupRate.h"
+#include "ui/popups/PopupShip.h"
+#include "ui/popups/PopupTraining.h"
+#include "ui/popups/PopupTrainingBase.h"
 #include "ui/popups/PopupWatchAD.h"
+#include "ui/popups/rows/ElementEpicUpgrades.h"
+#include "ui/popups/rows/ElementGate.h"
+#include "ui/popups/rows/ElementTrainingBase.h"
+#include "ui/popups/rows/UpgradeRow.h"
 #include "ui/widgets/ListButtons.h"
 #include "ui/widgets/TextFillers.h"
 
@@ -75,6 +88,9 @@ ComponentRegistry AllComponentTypes() {
     types.Add<Button_Brex, DragScroll_Brex, SdfTextLocalization, TextAppVersion, TextLocalization>();
     types.Add<UIStation, FlyCoin, FlyGem, Particle, ParticleWithText>();
     types.Add<CanvasMain, CanvasTop, CanvasTopLeft, CanvasTopRight, CanvasTopStretch>();
+    types.Add<CanvasBottomRight, PopupOption, PopupQuit, PopupRate>();
+    types.Add<PopupEpicUpgrades, PopupGate, PopupShip, PopupTraining, PopupTrainingBase>();
+    types.Add<ElementEpicUpgrades, ElementGate, ElementTrainingBase, UpgradeRow>();
 
     // Boosts
     types.Add<Airship, DragonRider, Treasure>();

@@ -99,6 +99,12 @@ def _chevrons():
     return join(arrow.move(QUEUE_LENGTH + 3 + 2.4 * index, 0.1) for index in range(3))
 
 
+def sample():
+    """The main gate's fittings round the origin, with its doors open."""
+    torches = _torch().mesh().move(TORCH_X - DOOR_X, 0, TORCH_Z + 2.6).paired()
+    return _door().mesh("DoorOpenStill", 0.3) + _bones().scale(1.1).move(y=lintel_height("G0")) + torches
+
+
 def _gate(gate, z):
     def torch(x, side):
         return objects.hidden(objects.animated("GateTorch", (x, 0, side * TORCH_Z)))

@@ -50,6 +50,12 @@ def raise_on(site):
         site.animate("CampFlag", (WALL_LINE, z), huts.TOWER_HEIGHT + 3.7, scale=0.9)
 
 
+def sample(reach):
+    """The main gateway at the origin, with the palisade out to `reach` on either side."""
+    wing = _palisade(OPENING / 2 + 1.3, reach)
+    return _gateway(MAIN_LINTEL_Y, 0.9) + _main_gate_dress() + wing.paired()
+
+
 def _bastion():
     top = BASTION_HEIGHT
     profile = [(3.8, 0), (3.3, 1.4), (3.2, 3.4), (3.1, top - 1.6), (3.7, top - 0.9), (3.7, top)]

@@ -33,6 +33,7 @@ void ScrollView::Declare(Fields& fields) {
     Widget::Declare(fields);
     Area().SetTakesTaps(true);
     fields.Required("content", content);
+    fields.Optional("hugUpTo", hugUpTo);
 }
 
 void ScrollView::Update() {
@@ -49,8 +50,15 @@ void ScrollView::Update() {
 }
 
 void ScrollView::OnDisable() {
+    Widget::OnDisable();
     grip.reset();
     velocity = 0;
+}
+
+void ScrollView::LayOut() {
+    if (hugUpTo) {
+        Area().SetSize({Area().Size().x, std::min(content->Size().y, *hugUpTo)});
+    }
 }
 
 void ScrollView::OnDragBegin(const PointerEvent& event) {

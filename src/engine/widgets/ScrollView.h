@@ -13,7 +13,10 @@ class ScrollView : public Crop, public PressHandler, public DragHandler, public 
 public:
     void Declare(Fields& fields) override;
     void Update() override;
+    void OnEnable() override { RequestLayout(); }
     void OnDisable() override;
+    void OnAreaChanged() override { RequestLayout(); }
+    void LayOut() override;
 
     void OnPress(const PointerEvent& /*event*/) override { velocity = 0; }
     void OnRelease(const PointerEvent& /*event*/) override {}
@@ -45,6 +48,7 @@ private:
     void Coast(float seconds);
 
     Rect* content = nullptr;
+    std::optional<float> hugUpTo;
     std::optional<Grip> grip;
     float velocity = 0;
     float lastOffset = 0;

@@ -10,6 +10,8 @@
 #include "foundation/player/PlayerDataSystem.h"
 #include "foundation/tables/EconomyTables.h"
 #include "simulation/CampTap.h"
+#include "ui/UIStation.h"
+#include "ui/popups/PopupGate.h"
 
 namespace tuskhold {
 namespace {
@@ -55,7 +57,9 @@ void GateObject::Awake() {
 }
 
 void GateObject::OnTap(const PointerEvent& event) {
-    AcceptCampTap(event);
+    if (AcceptCampTap(event)) {
+        UIStation::Instance().AddToLine(eUI::Gate, &PopupGate::PopShow);
+    }
 }
 
 void GateObject::Init() {

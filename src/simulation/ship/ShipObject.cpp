@@ -6,6 +6,8 @@
 #include "simulation/CampTap.h"
 #include "simulation/RadialTimer.h"
 #include "tutorial/TutorialSystem.h"
+#include "ui/UIStation.h"
+#include "ui/popups/PopupShip.h"
 
 namespace tuskhold {
 
@@ -37,7 +39,9 @@ void ShipObject::Awake() {
 }
 
 void ShipObject::OnTap(const PointerEvent& event) {
-    AcceptCampTap(event);
+    if (AcceptCampTap(event)) {
+        UIStation::Instance().AddToLine(eUI::Ship, &PopupShip::PopShow);
+    }
 }
 
 void ShipObject::Init() {

@@ -8,7 +8,9 @@
 #include "foundation/tables/EconomyTables.h"
 #include "simulation/CampTap.h"
 #include "simulation/training/TrainingObject.h"
+#include "ui/UIStation.h"
 #include "ui/effects/Particle.h"
+#include "ui/popups/PopupTrainingBase.h"
 
 namespace tuskhold {
 namespace {
@@ -33,7 +35,9 @@ void TraingBaseObject::Awake() {
 }
 
 void TraingBaseObject::OnTap(const PointerEvent& event) {
-    AcceptCampTap(event);
+    if (AcceptCampTap(event)) {
+        UIStation::Instance().AddToLine(eUI::TrainingBase, &PopupTrainingBase::PopShow);
+    }
 }
 
 void TraingBaseObject::OnMoneyChange(const BigAmount& money) {
@@ -60,6 +64,7 @@ void TraingBaseObject::Init() {
 
 void TraingBaseObject::UnlockTraining(std::string_view id) {
     if (const std::optional<Vec3> position = UnlockTraining_NoCameraMove(id)) {
+        UIStation::Canvas<PopupTrainingBase>().Hide();
         GameSystem::Instance().CameraFollow(*position);
     }
 }

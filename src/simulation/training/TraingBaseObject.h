@@ -27,11 +27,11 @@ public:
     /// Builds the grounds that the record says are unlocked, and unlocks the start-up ground in a new game.
     void Init();
 
-    /// Records a ground as unlocked, builds it in a puff of smoke and glides the camera there. Paying is up to the
-    /// caller. A ground that is unlocked already is logged as an error.
+    /// Records a ground as unlocked, builds it in a puff of smoke, closes the popup and glides the camera there.
+    /// Paying is up to the caller. A ground that is unlocked already is logged as an error.
     void UnlockTraining(std::string_view id);
 
-    /// The same with the camera left alone. Answers where the ground stands, if it is new.
+    /// The same with the popup and the camera left alone. Answers where the ground stands, if it is new.
     std::optional<Vec3> UnlockTraining_NoCameraMove(std::string_view id);
 
     /// In the order in which they were built.

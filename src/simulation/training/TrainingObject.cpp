@@ -15,6 +15,7 @@
 #include "ui/UIStation.h"
 #include "ui/effects/FlyObject.h"
 #include "ui/effects/Particle.h"
+#include "ui/popups/PopupTraining.h"
 
 namespace tuskhold {
 namespace {
@@ -49,7 +50,9 @@ void TrainingObject::Awake() {
 }
 
 void TrainingObject::OnTap(const PointerEvent& event) {
-    AcceptCampTap(event, eBehindPopups::Counts);
+    if (AcceptCampTap(event, eBehindPopups::Counts)) {
+        UIStation::Instance().AddToLine(eUI::Training, [this] { PopupTraining::PopShow(id); });
+    }
 }
 
 const TrainingValueState& TrainingObject::Levels() const {
@@ -69,9 +72,13 @@ bool TrainingObject::IsLineUpFull() const {
 }
 
 float TrainingObject::GetTrainingTime() const {
+    return TrainingTimeAt(Levels().TimeLevel);
+}
+
+float TrainingObject::TrainingTimeAt(int timeLevel) {
     constexpr float TimeAtLevelZero = 60.8F;
     constexpr float TimeSavedByLevel = 0.8F;
-    return TimeAtLevelZero - TimeSavedByLevel * static_cast<float>(Levels().TimeLevel);
+    return TimeAtLevelZero - TimeSavedByLevel * static_cast<float>(timeLevel);
 }
 
 float TrainingObject::GetCD() const {

@@ -28,6 +28,9 @@ public:
     /// What a training at a ground is worth at its reward level, before any bonus and not floored.
     static BigAmount BaseReward(std::string_view groundID);
 
+    /// Seconds that a training takes at that speed level, before any bonus.
+    static float TrainingTimeAt(int timeLevel);
+
     void Declare(Fields& fields) override;
     void Awake() override;
     void OnTap(const PointerEvent& event) override;

@@ -7,6 +7,8 @@
 #include "engine/widgets/Text.h"
 #include "foundation/core/Common.h"
 #include "ui/effects/FlyObject.h"
+#include "ui/hud/PopupButton.h"
+#include "ui/popups/PopupOption.h"
 
 namespace tuskhold {
 namespace {
@@ -30,6 +32,19 @@ void TopCanvas::ChangeAllTopCanvasLayer(eSortingLayer layer) const {
 
 void TopCanvas::ShowCanvasTop(bool show) const {
     Object().Require<Animator>().Play(show ? "In" : "Idle");
+}
+
+void CanvasTopLeft::Declare(Fields& fields) {
+    fields.Required("ButtonOption", buttonOption);
+}
+
+void CanvasTopLeft::Start() {
+    QueueOnTap(*buttonOption, eUI::Option, &PopupOption::PupShow);
+    UIStation::Instance().RegisterUIOpen(*this);
+}
+
+void CanvasTopLeft::SwitchObserver(bool haveAnyPopupOpen) {
+    buttonOption->Area().SetTakesTaps(!haveAnyPopupOpen);
 }
 
 void CanvasTop::Declare(Fields& fields) {

@@ -2,10 +2,12 @@
 
 #include "engine/draw/SortingLayer.h"
 #include "foundation/player/ValueSystem.h"
+#include "ui/UIStation.h"
 
 namespace tuskhold {
 
 class Animator;
+class Button;
 class Canvas;
 class Text;
 
@@ -20,7 +22,15 @@ public:
 class CanvasTopStretch : public TopCanvas {};
 
 /// The buttons for the options and the war map.
-class CanvasTopLeft : public TopCanvas {};
+class CanvasTopLeft : public TopCanvas, public IUIOpenObserver {
+public:
+    void Declare(Fields& fields) override;
+    void Start() override;
+    void SwitchObserver(bool haveAnyPopupOpen) override;
+
+private:
+    Button* buttonOption = nullptr;
+};
 
 /// The money counter.
 class CanvasTop : public TopCanvas, public IShowMoneyObserver {

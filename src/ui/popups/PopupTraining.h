@@ -1,0 +1,87 @@
+#pragma once
+
+#include "boosts/achievements/AchievementManager.h"
+#include "ui/Popup.h"
+#include "ui/popups/rows/UpgradeRow.h"
+
+namespace tuskhold {
+
+class Animator;
+class Gradient;
+
+/// Sells the four upgrades of one training ground, and pages through the camp's other grounds.
+class PopupTraining : public Popup {
+public:
+    static constexpr eUI Kind = eUI::Training;
+
+    static constexpr int MaxRewardLevel = 400;
+    static constexpr int MaxTimeLevel = 50;
+    static constexpr int MaxLineLevel = 10;
+    static constexpr int MaxLineLevelGelem = 12;
+    static constexpr std::string_view IDGelem = "T101";
+
+    /// With no id it only takes its request back.
+    static void PopShow(std::string_view id);
+
+    /// The factor on the label, which steps up at every milestone. The reward table holds the same steps.
+    static float BonusReward(std::string_view id);
+
+    /// With hundredths while it is small enough for them to matter: "12", "12.50", "1234", "12.34K".
+    static std::string RewardText(const BigAmount& reward);
+
+    PopupTraining() : Popup({.closeField = "ButtonClose"}) {}
+
+    void Declare(Fields& fields) override;
+    void Start() override;
+
+    /// Unlike the others, it gives up its request before it slides out.
+    void Hide() override;
+
+    const std::string& NowID() const { return nowID; }
+    SceneObject& TransformCapacityButton() const { return elementCapacity->TransformButton(); }
+    SceneObject& TransformCloseButton() const;
+
+private:
+    void SetData(std::string_view id);
+    void ShowReward();
+    void ShowMilestones();
+    void ShowSpeed();
+    void ShowCapacity();
+    void ShowQueue();
+    void ShowBackground();
+
+    void LevelUpReward();
+    void LevelUpTime();
+    void LevelUpSpace();
+    void LevelUpLine();
+    void Raise(int TrainingValueState::* level, eAchievementTypeContent counted);
+    const TrainingValueState& Levels() const;
+
+    /// Plays the first state, goes `step` grounds on, and plays the second.
+    void Page(int step, std::string_view leaving, std::string_view arriving);
+    void Turn(int step);
+
+    Animator* animatorPopup = nullptr;
+    Text* textTitle = nullptr;
+    Text* textContent = nullptr;
+    Text* textBonus = nullptr;
+    Animator* animatorBonus = nullptr;
+    Image* imageValue = nullptr;
+    Text* textValueMin = nullptr;
+    Text* textValueMax = nullptr;
+    Image* imageBG = nullptr;
+    Image* imageBack = nullptr;
+    Image* imageIcon = nullptr;
+    Image* imageIconBack = nullptr;
+    Gradient* gradient1 = nullptr;
+    Gradient* gradient2 = nullptr;
+    ElementTraining* elementValue = nullptr;
+    ElementTraining* elementSpeed = nullptr;
+    ElementTraining* elementCapacity = nullptr;
+    ElementTraining* elementQueue = nullptr;
+    Button* buttonLeft = nullptr;
+    Button* buttonRight = nullptr;
+    std::string nowID;
+};
+
+} // namespace tuskhold

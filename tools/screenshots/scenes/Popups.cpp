@@ -1,0 +1,59 @@
+#include "harness/Records.h"
+#include "screenshots/Shoot.h"
+#include "ui/UIStation.h"
+#include "ui/popups/PopupEpicUpgrades.h"
+#include "ui/popups/PopupGate.h"
+#include "ui/popups/PopupOption.h"
+#include "ui/popups/PopupQuit.h"
+#include "ui/popups/PopupRate.h"
+#include "ui/popups/PopupShip.h"
+#include "ui/popups/PopupTraining.h"
+#include "ui/popups/PopupTrainingBase.h"
+
+namespace tuskhold {
+namespace {
+
+/// Long prices, long fractions, and some rows at their top level.
+constexpr std::string_view LateGame = R"({
+    "Money": "888800000000000000000", "Gem": 12888,
+    "ShipValueState": {"TimeLevel": 34, "CountLevel": 40},
+    "GateValueStates": {"G0": {"TimeLevel": 50}, "G1": {"TimeLevel": 48}, "G2": {"TimeLevel": 37}},
+    "TrainingValueStates": {"T7": {"IsUnlock": false},
+                            "T5": {"RewardLevel": 388, "TimeLevel": 23, "SpaceLevel": 8, "LineLevel": 9}},
+    "EpicUpgradesValueState": {"TrainingProfit": 19, "TrainingTime": 7, "MoveSpeed": 10, "ShipCount": 4, "ShipTime": 3}
+})";
+
+void SnapPopup(Shoot& shoot, Game& game, const std::string& name, eUI kind, UiLineUp::OpenAction open) {
+    UIStation::Instance().AddToLine(kind, std::move(open));
+    game.Run(0.6);
+    shoot.Snap(name);
+    game.Back();
+    game.Run(0.6);
+}
+
+void SnapShops(Shoot& shoot, Game& game, const std::string& groundID) {
+    shoot.Snap("hud");
+    SnapPopup(shoot, game, "training", eUI::Training, [groundID] { PopupTraining::PopShow(groundID); });
+    SnapPopup(shoot, game, "training-base", eUI::TrainingBase, &PopupTrainingBase::PopShow);
+    SnapPopup(shoot, game, "ship", eUI::Ship, &PopupShip::PopShow);
+    SnapPopup(shoot, game, "gates", eUI::Gate, &PopupGate::PopShow);
+    SnapPopup(shoot, game, "epic", eUI::EpicUpgrades, &PopupEpicUpgrades::PopShow);
+}
+
+const Screenplay Early("popups-early", [](Shoot& shoot) {
+    Game& game = shoot.Start({.record = Records::OpeningDone(R"({"Money": "290", "Gem": 15})")});
+    game.Run(1);
+    SnapShops(shoot, game, "T1");
+    SnapPopup(shoot, game, "options", eUI::Option, &PopupOption::PupShow);
+    SnapPopup(shoot, game, "rate", eUI::Rate, &PopupRate::PupShow);
+    SnapPopup(shoot, game, "quit", eUI::Quit, &PopupQuit::PupShow);
+});
+
+const Screenplay Late("popups-late", [](Shoot& shoot) {
+    Game& game = shoot.Start({.record = Records::AllUnlocked(LateGame)});
+    game.Run(1);
+    SnapShops(shoot, game, "T5");
+});
+
+} // namespace
+} // namespace tuskhold
