@@ -7,6 +7,9 @@
 namespace tuskhold {
 namespace {
 
+/// The share of its width that a flipping particle keeps when it is seen edge on.
+constexpr float EdgeOnWidth = 0.3F;
+
 /// How far a speed of 1 carries in `seconds` against drag.
 float Coasted(float drag, float seconds) {
     return drag > 0 ? (1 - std::exp(-drag * seconds)) / drag : seconds;
@@ -59,7 +62,7 @@ ParticleLook Burst::Particle(int index, float time, Random& random) const {
     const float width = any(size) * sizeOverLife.Evaluate(progress);
     const float firstTurn = any(turn);
     const float degrees = firstTurn + any(spin) * age;
-    const float flipped = std::cos(glm::radians(any(flip) * age));
+    const float flipped = std::max(std::abs(std::cos(glm::radians(any(flip) * age))), EdgeOnWidth);
     if (progress < 0 || progress >= 1) {
         return {.color = Color::Clear()};
     }
