@@ -24,7 +24,7 @@ class Site:
                 roads.paved(),
                 roads.shortcuts(),
                 plots.area() - 1,
-                round_area(layout.TRAINING_BASE, layout.TRAINING_BASE_RADIUS),
+                round_area(layout.TRAINING_BASE, layout.TRAINING_BASE_RADIUS + 3),
                 round_area(layout.WAR_BUILDING, 12),
                 round_area(layout.DRAGON_LANDING, 10),
                 round_area(layout.TREASURE, 4),

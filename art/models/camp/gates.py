@@ -86,7 +86,7 @@ def _torch():
 
 def _queue():
     """A flagstone for each place, between two ropes."""
-    stones = join(roads.cobble(0.95, x).move(x=x) for x in range(0, QUEUE_LENGTH + 1, 2))
+    stones = join(roads.cobble(0.9, x).move(x=x) for x in range(0, QUEUE_LENGTH + 1, 2))
     posts = np.linspace(3.5, QUEUE_LENGTH - 1, 4)
     rail = join(stake(0.24, 2, WOOD_DARK, 4).move(x=x) for x in posts)
     rail += join(rope((a, 1.4, 0), (b, 1.4, 0), 0.45, 0.18, BANNER, 2) for a, b in zip(posts, posts[1:]))

@@ -13,7 +13,7 @@ from .forms import at
 SEA_LEVEL = -0.9
 BEACH_WIDTH = 10
 SIGHT_MARGIN = 14
-PATCH_Y = 0.02
+PATCH_Y, YARD_Y = 0.02, 0.03
 MEADOW = rgb(0xA9D86C)
 FOREST_FLOOR = rgb(0x84BF58)
 LAKE = (-132, 68)
@@ -53,7 +53,7 @@ def surface(forest, yards):
             patch(dry, GRASS, 0, 4, 13).mottled(0.012),
             patch(floor, FOREST_FLOOR, PATCH_Y, 4, 14).mottled(0.018),
             patch(meadow, MEADOW, PATCH_Y, 3.2),
-            patch(np.maximum(trodden, 2 - beach()), mix(ROAD, GRASS, 0.14), PATCH_Y, 2.6),
+            patch(np.maximum(trodden, 2 - beach()), mix(ROAD, GRASS, 0.14), YARD_Y, 2.6),
             _sand(),
             _lake(),
             roads.surface(),

@@ -21,7 +21,7 @@ def pier():
     piles = np.linspace(start + 5, end - 0.5, 5)
     posts = join(_pile().move(x, 0, half).paired() for x in piles)
     ropes = join(rope((a, 1.3, half), (b, 1.3, half), 0.55) for a, b in zip(piles[:3], piles[1:]))
-    landing_stage = _deck(end - 7.5, end, 5).move(z=half + 2.5) + join(
+    landing_stage = _deck(end - 7.5, end, 5).move(0, -0.04, half + 2.5) + join(
         _pile().move(x, 0, half + 5) for x in (end - 7, end - 0.5)
     )
     cargo = props.crate().place((end - 5.5, DECK_TOP, half + 3), 15) + props.barrel().move(

@@ -14,7 +14,7 @@ from .roads import cobble
 
 SOIL = mix(palette.ROAD, palette.EARTH, 0.55)
 CHALK = mix(palette.BONE, SOIL, 0.15)
-SOIL_Y, CHALK_Y = 0.04, 0.06
+SOIL_Y, CHALK_Y = 0.066, 0.072  # Above the spur's end, below the lowest floor.
 
 
 def _stroke(*points, width=0.14):

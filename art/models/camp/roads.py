@@ -26,7 +26,7 @@ FOOTPATHS = (
     ((layout.INNER_LANE_X, -59), (42, -68), layout.DRAGON_LANDING),
     ((-34, -28), (-33, 0), (-30, 26), (-24, 44), (-34, 70), (-30, 96)),
     ((-24, 44), (4, 42), (24, 40), (42, 30), (layout.INNER_LANE_X, 8)),
-    ((-30, 30), (-60, 38), (-92, 40), (-108, 52)),
+    ((-30, 30), (-60, 38), (-92, 40), (-103, 46)),
 )
 
 
@@ -87,7 +87,7 @@ def floor_emblem(size, colour, y):
 
 def _gravel():
     random = np.random.RandomState(2)
-    points = fields.jittered(4.2, seed=2, jitter=0.3)
+    points = fields.jittered(4.2, seed=2, jitter=0.2)
     clear = union(
         [
             round_area(layout.PLAZA, PLAZA_RADIUS + 1),
@@ -126,7 +126,7 @@ def _ruts():
 def _plaza():
     courses = ((5.3, 17), (7, 22), (8.6, 27))
     stones = join(
-        cobble(0.92, count * 31 + index).move(*polar(radius, 360 * index / count))
+        cobble(0.78, count * 31 + index).move(*polar(radius, 360 * index / count))
         for radius, count in courses
         for index in range(count)
     )

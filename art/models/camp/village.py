@@ -30,7 +30,7 @@ def _dwellings(site):
         (huts.yurt(TEAL), 8, [((-40, -170), -70), ((-150, 22), -10)]),
         (huts.longhouse(), 10, [((-50, 78), 0), ((-30, -190), -90)]),
         (huts.tepee(), 5.5, [((-70, -139), -30), ((-17, -71), -40), ((-42, 48), -10), ((-148, -88), -30)]),
-        (huts.tepee(TEAL), 5.5, [((-26, -143), -60), ((-78, -12), -50), ((-164, -84), -20), ((42, -146), -50)]),
+        (huts.tepee(TEAL), 5.5, [((-26, -143), -60), ((-78, -12), -50), ((-164, -84), -20)]),
         (huts.ridge_tent(), 5.5, [((-79, 8), 0), ((-46, -150), -80), ((63, 34), -10)]),
         (huts.ridge_tent(BANNER), 5.5, [((-78, -42), -90), ((42, -104), -90), ((-184, -140), -10), ((-16, 76), -30)]),
     )
@@ -135,7 +135,7 @@ def _pumpkin_field(site, centre):
 def _wagon_bays(site):
     """A paved bay for each vehicle, and a pair of tusks to leave between."""
     stones = join(
-        roads.cobble(1.3, index).move(x, 0, z)
+        roads.cobble(1.14, index).move(x, 0, z)
         for index, (x, z) in enumerate((x, z) for x in (-5, -2.5, 0, 2.5, 5) for z in np.arange(-12.5, 9, 2.5))
     )
     side = tusk(13, 1, -38, joints=4).move(x=9) + props.fence([(6.5, -4), (6.5, -26)])
@@ -145,7 +145,7 @@ def _wagon_bays(site):
 
 
 def _dragon_roost(site):
-    stones = join(roads.cobble(1.5, index, palette.STONE).move(*polar(8.6, 20 * index)) for index in range(18))
+    stones = join(roads.cobble(1.35, index, palette.STONE).move(*polar(8.6, 20 * index)) for index in range(18))
     mark = roads.floor_emblem(8, shade(palette.EARTH, 0.8), roads.DETAIL_Y)
     claws = join(tusk(4.2, 0.6, -45).move(x=10.8).turn(y=yaw) for yaw in (75, 110, 145, 180))
     site.put(stones + mark + claws, layout.DRAGON_LANDING)
