@@ -9,6 +9,8 @@ from .orc_motion import STAND_CYCLE, WALK_CYCLE, Stance, keyed, perform, stand, 
 
 CHEER_TIME = 2.7
 TIMER_HEIGHT = 5.5
+TIMER_SCALE = 0.72
+TIMER_LIFT = 0.75
 TEAL = rgb(0x1FA39A)
 OCHRE = rgb(0xF0A226)
 SOOT = rgb(0x3D3A4D)
@@ -72,11 +74,23 @@ def write_pooled(group, model, source, **extra):
     write_template(f"Template/{group}/{model.name}.yaml", {**actor(model, restarts=True), **extra}, source)
 
 
+def timer():
+    """The camp's dial, made small and lifted off its pivot so that it hides neither a hat nor the orc behind."""
+    lifted = {"position": (0, TIMER_LIFT, 0)}
+    return {
+        "template": "Camp/RadialTimer",
+        "position": (0, TIMER_HEIGHT, 0),
+        "scale": TIMER_SCALE,
+        "active": False,
+        "SpriteRenderer": "none",
+        "children": {"Dial": lifted, "Back": {**lifted, "SpriteRenderer": {"sprite": "TimerBack", "size": 2.4}}},
+    }
+
+
 def orc_template(model):
     references = {"TransformOrcRoot": "Facing", "ObjectOrcWalk": "Facing/Walker", "ObjectCD": "Timer"}
     walking = {"rotation": (0, -90, 0), **actor(model, is_heard=False)}
-    timer = {"template": "Camp/RadialTimer", "position": (0, TIMER_HEIGHT, 0), "active": False}
-    return {"Orc": references, "children": {"Facing": {"children": {"Walker": walking}}, "Timer": timer}}
+    return {"Orc": references, "children": {"Facing": {"children": {"Walker": walking}}, "Timer": timer()}}
 
 
 def build():

@@ -14,9 +14,9 @@ from .fist import dummy
 from .site import DETAIL, MARK, Site, patch
 
 GAP = 24
-FIELD = rgb(0xC2B070)
-MUD = rgb(0xA08652)
-MASONRY = rgb(0xD4D0C8)
+FIELD = rgb(0xD5C27C)
+MUD = rgb(0xB89459)
+MASONRY = rgb(0xE6E0D4)
 WALL_RADIUS = 21.8
 EMPLACEMENTS = [((6.6, 0, -8.2), 202), ((6.6, 0, 8.2), 158)]
 
@@ -37,7 +37,7 @@ PULL_TIME = 1.5
 THROW_TIME = 6
 RELEASE, HIT = 0.38, 1.55  # Within the throw. The game holds its first frame, so it starts with a pause.
 
-CREW = Outfit(headgear=bandana(palette.GOLD), shirt=BANNER)
+CREW = Outfit(headgear=bandana(palette.BONE), shirt=BANNER)
 
 
 def shot():
@@ -251,12 +251,12 @@ def furnish(site):
     site.brazier(2, 180)
     for index, (radius, bearing) in enumerate(((12, 183), (14.5, 192), (15.5, 175), (13, 222), (12.5, 140))):
         site.put(dummy().mesh().turn(z=-14 * (index % 3 == 1)), radius, bearing, facing=200)
-    site.scatter(lambda _: plants.tuft(rgb(0x9DA858)), 12, inner=17, outer=21, seed=2, gap=25)
+    site.scatter(lambda _: plants.tuft(rgb(0xADB65E)), 12, inner=17, outer=21, seed=2, gap=25)
 
 
 def design():
     site = Site("T5", "TrainingCatapult", BANNER, __file__)
-    site.pave(FIELD, rgb(0x9DA858), patches=26)
+    site.pave(FIELD, rgb(0xADB65E), patches=26)
     site.gateway(GAP)
     ruin(site)
     furnish(site)

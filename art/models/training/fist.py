@@ -129,7 +129,9 @@ def boxer():
 def dummy():
     """A straw knight with a bucket on his head, looking along -x."""
     foot = lathe([(0.95, 0), (0.85, 0.35)], WOOD_DARK, 6, caps=LIDDED) + pole((0, 0, 0), (0, 1.4, 0), 0.36, WOOD)
-    body = lathe([(0.3, 1.1), (0.52, 1.6), (0.48, 2.5), (0.2, 3)], STRAW, 5, caps=OPEN)
+    body = lathe(
+        [(0.3, 1.1), (0.6, 1.6), (0.62, 1.95), (0.58, 2.5), (0.2, 3)], [STRAW, BLUE, STRAW, STRAW], 6, caps=OPEN
+    )
     arms = beam((0, 2.5, -1.1), (0, 2.5, 1.1), 0.28, WOOD) + blob(0.36, STRAW, 1, 6).move(0, 2.5, 1.1).paired()
     bucket = lathe([(0.62, 2.95), (0.52, 3.85), (0.12, 3.95), (0, 4.5)], [palette.STEEL, IRON, BLUE], 6, caps=OPEN)
     slit = decal([(-0.28, 3.35), (0.28, 3.35), (0.28, 3.55), (-0.28, 3.55)], INK).move(x=0.52).turn(y=180)
@@ -173,13 +175,12 @@ def design():
 
     site.put(gong(), 14, 226, facing=46, scale=0.9)
     site.put(props.war_drum(), 13.6, 164, scale=0.7)
-    site.put(barbell(), 13.2, 42)
+    site.put(barbell(), 14.1, 322, scale=0.85)
     site.put(bench(), 13.9, 184, scale=0.9)
-    site.put(props.barrel(), 13.9, 28, scale=0.75)
 
     prop, model = dummy(), site.borrows(boxer())
     for index, (x, z, bearing) in enumerate(DUMMIES):
-        site.add(disc(1.3, shade(CANVAS, 1.14), 10, DETAIL + 0.004).move(x, 0, z))
+        site.add(disc(1.3, shade(CANVAS, 1.1), 12, DETAIL + 0.004).move(x, 0, z))
         spot = site.station(prop, (x, 0, z), bearing, REACH)
         site.show(model.mesh("boxing1", (1.66, 0.1, 0.55, 1.45)[index % 4]), spot, bearing)
     return site

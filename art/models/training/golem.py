@@ -28,10 +28,10 @@ ASH = rgb(0xA88468)
 BASALT = rgb(0x6C7188)
 PIT_ROCK = rgb(0x9A7561)
 
-# Each fighter's bearing and distance from the golem. The farther go first, so nobody walks through a standing orc.
+# Each fighter's bearing and distance from the golem. Those who stand in the others' way come last.
 FIGHTERS = [
-    (32, CLUB_RANGE), (-138, CLUB_RANGE), (6, SPEAR_RANGE), (-98, CLUB_RANGE),
-    (27, SPEAR_RANGE), (-58, CLUB_RANGE), (-18, SPEAR_RANGE), (-44, SPEAR_RANGE),
+    (-58, CLUB_RANGE), (28, SPEAR_RANGE), (18, CLUB_RANGE), (-92, CLUB_RANGE),
+    (2, SPEAR_RANGE), (-21, SPEAR_RANGE), (-44, SPEAR_RANGE), (-68, SPEAR_RANGE),
 ]  # fmt: skip
 
 ASLEEP = Stance(crouch=0.4, lean=14, nod=4).arms(22, out=16)
@@ -218,7 +218,7 @@ def wall_in(site):
 
 def surround(site):
     figures = {CLUB_RANGE: clubber(), SPEAR_RANGE: spearman()}
-    clips = {distance: iter(model.clips) for distance, model in figures.items()}
+    clips = {distance: itertools.cycle(model.clips) for distance, model in figures.items()}
     for index, (bearing, distance) in enumerate(FIGHTERS):
         model, clip = figures[distance], next(clips[distance])
         site.use(model)

@@ -77,7 +77,8 @@ def casting_motion():
 
 def apprentice():
     rig = orc(
-        Outfit(headgear=pointed_hat(palette.BANNER, GOLD, 1.5), shirt=palette.BANNER, sash=GOLD), right_hand=staff()
+        Outfit(headgear=pointed_hat(palette.SEA_DEEP, palette.SEA, 1.4), shirt=palette.BANNER, sash=GOLD),
+        right_hand=staff(),
     )
     clip = perform("magic", CAST_TIME, casting_motion(), rig)
     clip.sound(0.35, "MagicSpell").sound(CAST, "MagicShoot").sound(HIT, "MagicExplosion")

@@ -23,7 +23,6 @@ from ..kit import (
     polar,
     polygon,
     ring,
-    taper,
 )
 from ..kit.palette import BANNER, GOLD, ROPE, WOOD_CUT, WOOD_DARK, rgb, shade
 from ..orc_body import Outfit, bandana, orc
@@ -209,7 +208,7 @@ def runner_at(time):
 
 
 def runner(site):
-    rig = orc(Outfit(headgear=bandana(GOLD), shirt=BANNER))
+    rig = orc(Outfit(headgear=bandana(palette.BONE), shirt=BANNER))
     splash = Node("Splash", puffs(1.9, SPRAY, 7), (0, -WAIST, 0))
     rider = Node("Rider", children=[rig, splash, Node("TimerHook")])
     clip = perform("swamp", COURSE_TIME, lambda t: runner_at(t)[2], rig, loop=False)
@@ -236,7 +235,9 @@ def willow():
 
 def lily(seed):
     pad = polygon(
-        [(0, 0), *(polar(0.95, 25 + 52 * corner)[::2] for corner in range(7))], shade(LILY, 1 - 0.06 * (seed % 3)), MARK
+        [(0, 0), *(polar(0.95, 25 + 52 * corner)[::2] for corner in range(7))],
+        shade(LILY, 1 - 0.06 * (seed % 3)),
+        DETAIL,
     )
     bloom = lathe([(0.15, 0.1), (0.45, 0.5), (0, 0.3)], [rgb(0xFF9FC4), palette.WHITE], 5, caps=OPEN)
     return pad + bloom if seed % 3 == 0 else pad
