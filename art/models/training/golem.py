@@ -30,7 +30,7 @@ PIT_ROCK = rgb(0x9A7561)
 
 # Each fighter's bearing and distance from the golem. Those who stand in the others' way come last.
 FIGHTERS = [
-    (-58, CLUB_RANGE), (28, SPEAR_RANGE), (18, CLUB_RANGE), (-92, CLUB_RANGE),
+    (-58, CLUB_RANGE), (28, SPEAR_RANGE), (18, CLUB_RANGE), (-101, CLUB_RANGE),
     (2, SPEAR_RANGE), (-21, SPEAR_RANGE), (-44, SPEAR_RANGE), (-68, SPEAR_RANGE),
 ]  # fmt: skip
 

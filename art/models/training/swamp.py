@@ -142,7 +142,7 @@ def net(length):
 
 
 class Leg(NamedTuple):
-    """A straight part of the course. A gait gives the share of the way gone and the stance; a prop is built along +x."""
+    """A straight part of the course. Its gait gives the share gone and the stance; its prop is built along +x."""
 
     end: tuple
     effort: float  # Its time, in proportion to the other legs'.
