@@ -5,6 +5,7 @@
 #include "engine/model/Model.h"
 #include "engine/model/ModelAsset.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteRenderer.h"
 #include "harness/Game.h"
 #include "harness/OffscreenDisplay.h"
@@ -82,7 +83,8 @@ protected:
                .screen = {200, 200},
                .assetFiles = {{"Model/Plate.glb", PlateFile()},
                               {"Model/Short.glb", PlateFile().substr(0, 99)},
-                              {"Model/Overrun.glb", PlateFile(15)}}}};
+                              {"Model/Overrun.glb", PlateFile(15)},
+                              {"Picture/Words.png", "no picture"}}}};
     Camera& camera = Game::Build("{position: [0, 50, 0], rotation: [90, 0, 0], Camera: {size: 10, background: FFFFFF}}")
                          .Require<Camera>();
 };
@@ -113,6 +115,7 @@ TEST_F(Drawing, WhatIsBrokenIsNamed) {
         {"Model: {file: Absent}", "file: there is no Model/Absent.glb"},
         {"ModelSocket: {node: Tip}", "no Model above"},
         {"{Model: {file: Plate}, children: {Seat: {ModelSocket: {node: Toe}}}}", "no node \"Toe\""},
+        {"SpriteRenderer: {sprite: Picture/Words.png}", "Picture/Words.png: not a picture"},
         {"SpriteRenderer: {sprite: Nothing}", "no sprite \"Nothing\""},
     };
     for (const auto& broken : cases) {
@@ -245,6 +248,16 @@ TEST(Renderer, FollowsATextureThatChangesAndGrowsAndKeepsToTheClip) {
     EXPECT_EQ(display.Gl().LastFrame().drawCalls, 1);
     EXPECT_EQ(display.Gl().LastFrame().triangles, 2);
     EXPECT_THROW(field.Write({30, 0}, {4, 4}, std::vector<std::uint8_t>(16)), Error);
+}
+
+TEST(Renderer, HoldsEveryPictureOnceTheGameHasStarted) {
+    OffscreenDisplay display({54, 96});
+    const Game game({.screen = display.Size(), .renderer = &display.Gl()});
+    for (const char* folder : {"Picture/", "SpriteAtlas/"}) {
+        for (const std::string& address : App().Assets().List(folder, ".png")) {
+            EXPECT_TRUE(display.Gl().Holds(*Sprite::Find(App().Assets(), address)->texture)) << address;
+        }
+    }
 }
 
 TEST_F(Drawing, AnEffectStopsOnceReplaysWhenReactivatedAndLeavesTheDiceAlone) {

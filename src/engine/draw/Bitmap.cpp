@@ -8,17 +8,35 @@
 #include <memory>
 
 namespace tuskhold {
+namespace {
+
+const stbi_uc* Start(std::string_view bytes) {
+    return reinterpret_cast<const stbi_uc*>(bytes.data());
+}
+
+[[noreturn]] void FailToRead(const std::string& name) {
+    throw Error("{}: not a picture ({})", name, stbi_failure_reason());
+}
+
+} // namespace
 
 Bitmap Bitmap::Decode(std::string_view bytes, const std::string& name) {
     glm::ivec2 size{0};
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &size.x,
-                              &size.y, nullptr, Channels),
+        stbi_load_from_memory(Start(bytes), static_cast<int>(bytes.size()), &size.x, &size.y, nullptr, Channels),
         &stbi_image_free);
     if (!pixels) {
-        throw Error("{}: not a picture ({})", name, stbi_failure_reason());
+        FailToRead(name);
     }
     return {size, {pixels.get(), pixels.get() + size.x * size.y * Channels}};
+}
+
+glm::ivec2 Bitmap::SizeOf(std::string_view bytes, const std::string& name) {
+    glm::ivec2 size{0};
+    if (stbi_info_from_memory(Start(bytes), static_cast<int>(bytes.size()), &size.x, &size.y, nullptr) == 0) {
+        FailToRead(name);
+    }
+    return size;
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {

@@ -17,6 +17,9 @@ struct Bitmap {
     /// Reads the bytes of a PNG file. Throws an `Error` that begins with `name`.
     static Bitmap Decode(std::string_view bytes, const std::string& name);
 
+    /// Likewise, but reads no more than the size.
+    static glm::ivec2 SizeOf(std::string_view bytes, const std::string& name);
+
     /// Throws an `Error` when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 
 namespace tuskhold {
 
 class DrawList;
+class Texture;
 
 /// What a frame asked of the graphics device.
 struct DrawStats {
@@ -21,6 +24,12 @@ public:
     virtual void Draw(const DrawList& list) = 0;
 
     virtual DrawStats LastFrame() const = 0;
+
+    /// Whether it can paint with the texture at once. Otherwise the first frame that does so has to unpack it.
+    virtual bool Holds(const Texture& texture) const = 0;
+
+    /// Takes `texture.Texels()` ahead of need.
+    virtual void Take(const Texture& texture, std::span<const std::uint8_t> texels) = 0;
 };
 
 } // namespace tuskhold

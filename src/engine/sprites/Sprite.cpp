@@ -59,7 +59,7 @@ const Sprite* SpriteAtlas::Find(std::string_view name) const {
 
 Picture Picture::Load(AssetStore& store, const std::string& address) {
     Picture picture;
-    picture.texture = std::make_unique<Texture>(Bitmap::Decode(store.ReadFile(address), address));
+    picture.texture = std::make_unique<Texture>(Texture::FromPng(store.ReadFile(address), address));
     picture.sprite = {.name = address, .texture = picture.texture.get(), .texels = {{0, 0}, picture.texture->Size()}};
     return picture;
 }

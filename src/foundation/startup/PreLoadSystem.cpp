@@ -3,6 +3,7 @@
 #include "engine/assets/DataNode.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/model/ModelAsset.h"
+#include "engine/sprites/PreloadPicture.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Typeface.h"
 #include "foundation/assets/ResourceStation.h"
@@ -33,7 +34,11 @@ void PreLoadSystem::Preload() {
     Begin(ResourceStation::asyncPreLoadAllAsset<SpriteAtlas>(IconSpriteAtlas));
     Begin(ResourceStation::asyncPreLoadAllAsset<SpriteAtlas>(TrainingBackSpriteAtlas));
     Begin(ResourceStation::asyncWarmFolder<ModelAsset>("Model/", ".glb"));
-    Begin(ResourceStation::asyncWarmFolder<Picture>("Picture/", ".png"));
+    for (const char* folder : {"Picture/", "SpriteAtlas/"}) {
+        for (const std::string& address : App().Assets().List(folder, ".png")) {
+            Begin(PreloadPicture(address));
+        }
+    }
 }
 
 float PreLoadSystem::Progress() const {

@@ -11,7 +11,8 @@ namespace tuskhold {
 
 struct GlRenderer::Passes {
     WorldPass world;
-    PaintPass paint;
+    GlTextures textures;
+    PaintPass paint{textures};
 };
 
 GlRenderer::GlRenderer() : passes(std::make_unique<Passes>()) {
@@ -27,6 +28,7 @@ void GlRenderer::Draw(const DrawList& list) {
     const auto firstFlat = std::ranges::partition_point(
         batches, [](const PaintBatch& batch) { return batch.sorting.layer == eSortingLayer::World; });
 
+    passes->textures.DropOrphans();
     passes->paint.Start(list);
     passes->world.Draw(list, stats);
     passes->paint.Paint({batches.begin(), firstFlat}, stats);
@@ -34,6 +36,14 @@ void GlRenderer::Draw(const DrawList& list) {
     // Sprites and glyphs bring their own soft edges, so they are painted after the resolve at a quarter of the cost.
     passes->world.Resolve();
     passes->paint.Paint({firstFlat, batches.end()}, stats);
+}
+
+bool GlRenderer::Holds(const Texture& texture) const {
+    return passes->textures.Holds(texture);
+}
+
+void GlRenderer::Take(const Texture& texture, std::span<const std::uint8_t> texels) {
+    passes->textures.Upload(texture, texels);
 }
 
 void GlRenderer::WaitUntilDrawn() {

@@ -18,6 +18,8 @@ public:
 
     void Draw(const DrawList& list) override;
     DrawStats LastFrame() const override { return stats; }
+    bool Holds(const Texture& texture) const override;
+    void Take(const Texture& texture, std::span<const std::uint8_t> texels) override;
 
     /// Returns once the device has finished all that was drawn.
     static void WaitUntilDrawn();

@@ -7,9 +7,6 @@
 namespace tuskhold {
 namespace {
 
-/// Any smaller, and the sprites of an atlas would run into each other.
-constexpr GLint SmallestMipLevel = 2;
-
 constexpr const char* VertexShader = R"(
 uniform vec2 screenSize;
 uniform vec2 textureExtent;
@@ -55,20 +52,6 @@ void main() {
     pixel = tint * clamp(texture(field, place).r * ramp.x + ramp.y, 0.0, 1.0);
 })";
 
-void Upload(const Texture& texture) {
-    const bool isColor = texture.Format() == Texture::eFormat::Color;
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, isColor ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, isColor ? SmallestMipLevel : 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, isColor ? GL_RGBA8 : GL_R8, texture.Size().x, texture.Size().y, 0,
-                 isColor ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, texture.Bytes().data());
-    if (isColor) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
-}
-
 void ApplyClip(const std::optional<Box2>& clip) {
     if (!clip) {
         glDisable(GL_SCISSOR_TEST);
@@ -82,17 +65,14 @@ void ApplyClip(const std::optional<Box2>& clip) {
 
 } // namespace
 
-PaintPass::Copy::Copy() : name(glGenTextures, glDeleteTextures) {}
-
-PaintPass::PaintPass()
-    : plainProgram(VertexShader, PlainShader), spriteProgram(VertexShader, SpriteShader),
+PaintPass::PaintPass(GlTextures& copies)
+    : textures(copies), plainProgram(VertexShader, PlainShader), spriteProgram(VertexShader, SpriteShader),
       glyphProgram(VertexShader, GlyphShader), stream(sizeof(PaintVertex), {{3, offsetof(PaintVertex, position)},
                                                                             {2, offsetof(PaintVertex, texel)},
                                                                             {4, offsetof(PaintVertex, color), true},
                                                                             {2, offsetof(PaintVertex, edge)}}) {}
 
 void PaintPass::Start(const DrawList& list) {
-    std::erase_if(copies, [](const auto& entry) { return entry.first.expired(); });
     screenSize = list.GetView().ScreenSize();
     stream.Fill(std::as_bytes(std::span(list.Vertices())), std::as_bytes(std::span(list.Indices())));
 }
@@ -106,7 +86,7 @@ void PaintPass::Paint(std::span<const PaintBatch> batches, DrawStats& stats) {
         program.Use();
         program.Set("screenSize", screenSize);
         if (batch.texture != nullptr) {
-            Bind(*batch.texture);
+            textures.Bind(*batch.texture);
             program.Set("textureExtent", batch.texture->Size());
         }
         ApplyClip(batch.clip);
@@ -122,16 +102,6 @@ const GlProgram& PaintPass::ProgramFor(const Texture* texture) const {
         return plainProgram;
     }
     return texture->Format() == Texture::eFormat::Color ? spriteProgram : glyphProgram;
-}
-
-void PaintPass::Bind(const Texture& texture) {
-    const std::shared_ptr<const unsigned> revision = texture.Revision();
-    Copy& copy = copies[revision];
-    glBindTexture(GL_TEXTURE_2D, copy.name);
-    if (copy.revision != *revision) {
-        copy.revision = *revision;
-        Upload(texture);
-    }
 }
 
 } // namespace tuskhold
