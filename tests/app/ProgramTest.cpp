@@ -154,6 +154,17 @@ TEST_F(ProgramTest, RunsWithoutScreenOrSoundInALanguageWhoseLocaleIsNotInstalled
     EXPECT_THAT(game.Output(), Not(HasSubstr("5ec2e7ed")));
 }
 
+TEST_F(ProgramTest, SpeaksTheLanguageOfItsLocale) {
+    for (const auto& [locale, language] : std::vector<std::pair<std::string, std::string>>{
+             {"en_US", "EN"}, {"zh_TW", "ZH_TW"}, {"ja_JP", "JP"}, {"fr_FR", "EN"}}) {
+        data.Put("prefs/NowLanguage", "");
+        Process game({"SDL_VIDEODRIVER=offscreen", "LANG=" + locale + ".UTF-8", program, dataOption});
+        ASSERT_TRUE(Eventually([&] { return game.HasEnded() || HasLoaded(); }));
+        game.Stop(SIGINT);
+        EXPECT_EQ(data.Get("prefs/NowLanguage"), language) << locale;
+    }
+}
+
 TEST_F(ProgramTest, RefusesBadInputWithOneLine) {
     data.Put("file", "");
     const DataFolder taken(data.Path() / "taken");

@@ -28,7 +28,6 @@ void AddChoices(CLI::App& parser, const std::string& flag, const Choices<T>& cho
     for (const auto& choice : choices) {
         names.push_back(choice.first);
     }
-    picked = {names.front()};
     const auto pick = [&picked, names](const std::vector<std::string>& given) {
         picked = std::ranges::count(given, "all") > 0 ? names : given;
     };
@@ -58,6 +57,21 @@ struct Request {
     std::filesystem::path folder = ProjectFolder() / "build/screenshots";
 };
 
+/// The request with the languages and shapes that it leaves open filled in.
+Request ForTour(Request request, Screenplay::eTour tour) {
+    if (tour == Screenplay::eTour::Everywhere && request.languages.empty() && request.shapes.empty()) {
+        request.languages = {"en", "tw", "cn", "jp"};
+        request.shapes = {"phone", "tall", "tablet"};
+    }
+    if (request.languages.empty()) {
+        request.languages = {Languages.front().first};
+    }
+    if (request.shapes.empty()) {
+        request.shapes = {Shapes.front().first};
+    }
+    return request;
+}
+
 /// Answers whether it played to its end.
 bool Play(const std::string& name, Screenplay::Script script, const Request& request) try {
     for (const std::string& language : request.languages) {
@@ -79,10 +93,10 @@ bool PlayAll(const Request& request) {
     std::filesystem::create_directories(request.folder);
     int played = 0;
     int failed = 0;
-    for (const auto& [name, script] : Screenplay::All()) {
+    for (const auto& [name, entry] : Screenplay::All()) {
         if (request.Wants(name)) {
             ++played;
-            failed += Play(name, script, request) ? 0 : 1;
+            failed += Play(name, entry.script, ForTour(request, entry.tour)) ? 0 : 1;
         }
     }
     if (played == 0) {

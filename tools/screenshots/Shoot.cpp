@@ -19,9 +19,9 @@ void Shoot::Snap(const std::string& name) {
     }
 }
 
-std::map<std::string, Screenplay::Script>& Screenplay::All() {
-    static std::map<std::string, Script> scripts;
-    return scripts;
+std::map<std::string, Screenplay::Entry>& Screenplay::All() {
+    static std::map<std::string, Entry> entries;
+    return entries;
 }
 
 } // namespace tuskhold

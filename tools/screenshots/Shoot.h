@@ -34,9 +34,21 @@ class Screenplay {
 public:
     using Script = void (*)(Shoot&);
 
-    Screenplay(std::string name, Script script) { All().emplace(std::move(name), script); }
+    /// Where it is played when the command line names no language and no shape.
+    enum class eTour {
+        Home,       ///< In English, on a phone.
+        Everywhere, ///< In every language, and also on the widest and on the tallest screen.
+    };
 
-    static std::map<std::string, Script>& All();
+    struct Entry {
+        Script script;
+        eTour tour;
+    };
+
+    Screenplay(std::string name, Script script) : Screenplay(std::move(name), eTour::Home, script) {}
+    Screenplay(std::string name, eTour tour, Script script) { All().emplace(std::move(name), Entry{script, tour}); }
+
+    static std::map<std::string, Entry>& All();
 };
 
 } // namespace tuskhold

@@ -1,3 +1,5 @@
+#include "foundation/GameSystem.h"
+#include "harness/CheatMode.h"
 #include "harness/Records.h"
 #include "screenshots/Shoot.h"
 #include "ui/UIStation.h"
@@ -40,7 +42,7 @@ void SnapShops(Shoot& shoot, Game& game, const std::string& groundID) {
     SnapPopup(shoot, game, "epic", eUI::EpicUpgrades, &PopupEpicUpgrades::PopShow);
 }
 
-const Screenplay Early("popups-early", [](Shoot& shoot) {
+const Screenplay Early("popups-early", Screenplay::eTour::Everywhere, [](Shoot& shoot) {
     Game& game = shoot.Start({.record = Records::OpeningDone(R"({"Money": "290", "Gem": 15})")});
     game.Run(1);
     SnapShops(shoot, game, "T1");
@@ -49,10 +51,45 @@ const Screenplay Early("popups-early", [](Shoot& shoot) {
     SnapPopup(shoot, game, "quit", eUI::Quit, &PopupQuit::PupShow);
 });
 
-const Screenplay Late("popups-late", [](Shoot& shoot) {
+const Screenplay Late("popups-late", Screenplay::eTour::Everywhere, [](Shoot& shoot) {
     Game& game = shoot.Start({.record = Records::AllUnlocked(LateGame)});
     game.Run(1);
     SnapShops(shoot, game, "T5");
+});
+
+const Screenplay Grounds("popups-grounds", [](Shoot& shoot) {
+    Game& game = shoot.Start({.record = Records::TopLevel()});
+    for (const auto& ground : GameSystem::Instance().TrainingObjects()) {
+        const std::string& id = ground.first;
+        SnapPopup(shoot, game, id, eUI::Training, [id] { PopupTraining::PopShow(id); });
+    }
+});
+
+const Screenplay Buying("popups-buying", [](Shoot& shoot) {
+    Game& game =
+        shoot.Start({.record = Records::AllUnlocked(R"({"TrainingValueStates": {"T1": {"RewardLevel": 24}}})")});
+    PopupTraining::PopShow("T1");
+    game.Run(0.6);
+    game.Tap("//PopupTraining//Reward/Buy");
+    game.Run(0.15);
+    shoot.Snap("milestone");
+    game.Run(1);
+    game.Tap("//PopupTraining//Next");
+    game.Run(0.25);
+    shoot.Snap("paging");
+});
+
+const Screenplay Cheats("popups-cheats", [](Shoot& shoot) {
+    constexpr int TapsToUncover = 11;
+    Game& game = shoot.Start(InCheatMode({.record = Records::OpeningDone()}));
+    game.Tap("//Hud//Options");
+    game.Run(0.6);
+    game.Tap("//PopupOption//Music/Switch");
+    for (int tap = 0; tap < TapsToUncover; ++tap) {
+        game.Tap("//PopupOption//Version");
+    }
+    game.Run(1);
+    shoot.Snap("uncovered");
 });
 
 } // namespace
