@@ -47,6 +47,8 @@
 #include "ui/hud/CustomGridLayout.h"
 #include "ui/hud/SideCanvases.h"
 #include "ui/hud/TopCanvases.h"
+#include "ui/popups/OfflinePopups.h"
+#include "ui/popups/PopupAchievements.h"
 #include "ui/popups/PopupEpicUpgrades.h"
 #include "ui/popups/PopupGate.h"
 #include "ui/popups/PopupOption.h"
@@ -56,8 +58,10 @@
 #include "ui/popups/PopupTraining.h"
 #include "ui/popups/PopupTrainingBase.h"
 #include "ui/popups/PopupWatchAD.h"
+#include "ui/popups/rows/ElementAchievements.h"
 #include "ui/popups/rows/ElementEpicUpgrades.h"
 #include "ui/popups/rows/ElementGate.h"
+#include "ui/popups/rows/ElementOffline.h"
 #include "ui/popups/rows/ElementTrainingBase.h"
 #include "ui/popups/rows/UpgradeRow.h"
 #include "ui/widgets/ListButtons.h"
@@ -96,6 +100,8 @@ ComponentRegistry AllComponentTypes() {
     types.Add<Airship, DragonRider, Treasure>();
     types.Add<CanvasLeft, CanvasRight, CustomGridLayout>();
     types.Add<PopupWatchAD>();
+    types.Add<PopupAchievements, PopupOffline, PopupOfflineEarnings, PopupOfflineReward>();
+    types.Add<ElementAchievements, ElementOffline>();
 
     // Tutorial
 

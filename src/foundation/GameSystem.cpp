@@ -4,8 +4,10 @@
 #include "boosts/DragonRiderSystem.h"
 #include "boosts/ExpressSystem.h"
 #include "boosts/InstructorSystem.h"
+#include "boosts/OfflineSystem.h"
 #include "boosts/TreasureSystem.h"
 #include "boosts/achievements/AchievementManager.h"
+#include "boosts/services/NotificationSystem.h"
 #include "engine/camera/Camera.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
@@ -34,6 +36,7 @@ struct GameSystem::Rewards {
     tuskhold::ExpressSystem expressSystem;
     tuskhold::InstructorSystem instructorSystem;
     tuskhold::AirshipSystem airshipSystem;
+    tuskhold::OfflineSystem offlineSystem;
 };
 
 GameSystem::GameSystem() : rewards(std::make_unique<Rewards>()) {}
@@ -86,6 +89,7 @@ void GameSystem::Init() {
     shipObject->Init();
     gateObject->Init();
 
+    OfflineSystem().Init();
     for (Boost* boost : Boosts()) {
         boost->Init();
     }
@@ -119,11 +123,19 @@ void GameSystem::OnPause() {
         return;
     }
     SaveData();
+    NotificationSystem::DoPush();
 }
 
 void GameSystem::OnResume() {
     if (!isInit) {
         return;
+    }
+    OfflineSystem().MathOffline();
+}
+
+void GameSystem::OnFocus(bool hasFocus) {
+    if (hasFocus) {
+        NotificationSystem::CancelPush();
     }
 }
 
@@ -228,6 +240,10 @@ AirshipSystem& GameSystem::AirshipSystem() {
 
 std::vector<Boost*> GameSystem::Boosts() {
     return {&TreasureSystem(), &DragonRiderSystem(), &ExpressSystem(), &InstructorSystem(), &AirshipSystem()};
+}
+
+OfflineSystem& GameSystem::OfflineSystem() {
+    return Instance().rewards->offlineSystem;
 }
 
 WorldRaycaster& GameSystem::Raycaster() const {

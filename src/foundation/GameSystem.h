@@ -19,6 +19,7 @@ class DragonRiderSystem;
 class ExpressSystem;
 class GateObject;
 class InstructorSystem;
+class OfflineSystem;
 class ShipObject;
 class StationObject;
 class TraingBaseObject;
@@ -38,6 +39,7 @@ public:
     void UpdateDo() override;
     void OnPause() override;
     void OnResume() override;
+    void OnFocus(bool hasFocus) override;
     void OnQuit() override;
 
     /// The camera is locked while any popup is open or queued.
@@ -83,6 +85,8 @@ public:
 
     /// All of them, in the order in which they are started.
     static std::vector<Boost*> Boosts();
+
+    static tuskhold::OfflineSystem& OfflineSystem();
 
     // Which layers of the world take taps.
     void SetEventMask(LayerMask mask);

@@ -1,6 +1,7 @@
 #include "foundation/startup/SceneLoaderAsync.h"
 
 #include "boosts/services/AdsSystem.h"
+#include "boosts/services/NotificationSystem.h"
 #include "engine/device/Device.h"
 #include "engine/device/Services.h"
 #include "engine/scene/Fields.h"
@@ -62,6 +63,7 @@ Task SceneLoaderAsync::StartUp() {
     ResourceStation::Instance();
     co_await NextFrame();
 
+    NotificationSystem::Init();
     ShowTexts();
     TellOfUnreadableRecord();
     co_await NextFrame();

@@ -5,6 +5,7 @@
 namespace tuskhold {
 
 class Button;
+class Image;
 
 /// The buttons in the HUD's lower right corner.
 class CanvasBottomRight : public Component {
@@ -13,6 +14,11 @@ public:
     void Start() override;
 
 private:
+    /// The badge that counts the missions to claim.
+    void ShowTip(int claimable) const;
+
+    Button* buttonQuest = nullptr;
+    Image* imageTip = nullptr;
     Button* buttonUpgrade = nullptr;
 };
 

@@ -9,6 +9,8 @@
 #include "foundation/core/Common.h"
 #include "ui/Feedback.h"
 #include "ui/hud/CustomGridLayout.h"
+#include "ui/hud/PopupButton.h"
+#include "ui/popups/OfflinePopups.h"
 
 namespace tuskhold {
 namespace {
@@ -30,6 +32,7 @@ const Boost& BoostOf(std::type_index type) {
 
 void CanvasRight::Declare(Fields& fields) {
     fields.Required("CustomGridLayout", customGridLayout);
+    fields.Required("offline", offline);
     for (std::size_t index = 0; index < slots.size(); ++index) {
         fields.Required(BoostFields[index].placeholder, slots[index].placeholder);
         fields.Required(BoostFields[index].button, slots[index].button);
@@ -37,6 +40,7 @@ void CanvasRight::Declare(Fields& fields) {
 }
 
 void CanvasRight::Start() {
+    QueueOnTap(*offline, eUI::OfflineEarnings, &PopupOfflineEarnings::PopShow);
     for (Boost* boost : GameSystem::Boosts()) {
         SlotOf(*boost).button->clicked.Add([boost] {
             Feedback();

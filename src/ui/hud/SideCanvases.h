@@ -12,7 +12,7 @@ class Button;
 class CustomGridLayout;
 class Text;
 
-/// The column of the boosts that are on offer.
+/// The column of the boosts that are on offer, above the button for the offline earnings.
 class CanvasRight : public Component, public ICoolDownObserver {
 public:
     void Declare(Fields& fields) override;
@@ -28,6 +28,7 @@ private:
     Slot& SlotOf(const Boost& boost);
 
     CustomGridLayout* customGridLayout = nullptr;
+    Button* offline = nullptr;
     std::array<Slot, 6> slots; ///< In the order of `eRewardStyle`.
 };
 
