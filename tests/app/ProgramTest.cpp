@@ -1,4 +1,7 @@
 #include "engine/core/Error.h"
+#include "engine/device/DateTime.h"
+#include "foundation/core/Json.h"
+#include "harness/Records.h"
 #include "harness/TemporaryFolder.h"
 #include "platform/files/DataFolder.h"
 #include "platform/process/ChildProcess.h"
@@ -162,6 +165,38 @@ TEST_F(ProgramTest, SpeaksTheLanguageOfItsLocale) {
         ASSERT_TRUE(Eventually([&] { return game.HasEnded() || HasLoaded(); }));
         game.Stop(SIGINT);
         EXPECT_EQ(data.Get("prefs/NowLanguage"), language) << locale;
+    }
+}
+
+TEST_F(ProgramTest, PaysForTheTimeSinceItWasClosedAndLeavesFourReminders) {
+    // Starts on a save with an income rate of 100, quits after a while, and answers whether that saved.
+    const auto visit = [this](TimeSpan away, std::chrono::milliseconds stay) {
+        const auto now = std::chrono::duration_cast<TimeSpan>(std::chrono::system_clock::now().time_since_epoch());
+        const std::string record = Records::OpeningDone(fmt::format(
+            R"({{"CloseAppTime": "{}", "Money": "0",
+                "TrainingValueStates": {{"T1": {{"MoneyPer": "60"}}, "T101": {{"MoneyPer": "40"}}}}}})",
+            DateTime::FromUnixTime(now - away).ToString()));
+        data.Put("prefs/GameSave1", record);
+        data.Put("prefs/GameSave2", record);
+        data.Put("notifications.json", "left by the last run");
+
+        Process game({"SDL_VIDEODRIVER=offscreen", program, dataOption, "--size=180x320"});
+        EXPECT_TRUE(Eventually([&] { return game.HasEnded() || data.Get("notifications.json").empty(); }));
+        std::this_thread::sleep_for(stay);
+        EXPECT_EQ(game.Stop(SIGTERM), 0) << game.Errors();
+        return data.Get("prefs/GameSave1") != record;
+    };
+
+    // A quit during the loading screen saves nothing, so the stay grows until it outlasts that.
+    std::chrono::milliseconds stay = 1s;
+    for (const auto& [away, paid] :
+         {std::pair<TimeSpan, std::string>(2min, "0"), {3min, "240"}, {10h, "9600"}, {-1h, "0"}}) {
+        while (!visit(away, stay)) {
+            stay *= 2;
+            ASSERT_LT(stay, 60s);
+        }
+        EXPECT_EQ(ParseJson(data.Get("prefs/GameSave1"))["Money"], paid);
+        EXPECT_EQ(ParseJson(data.Get("notifications.json")).size(), 4);
     }
 }
 

@@ -32,13 +32,13 @@ void LookAt(const Vec3& place) {
     GameSystem::Instance().CameraMove(place);
 }
 
-const Screenplay Offers("offers", [](Shoot& shoot) {
+const Screenplay Offers("offers", Screenplay::eTour::Everywhere, [](Shoot& shoot) {
     Game& game = shoot.Start({.record = Records::OpeningDone(R"({"TrainingValueStates":{"T1":{"RewardLevel":60}}})")});
     for (Boost* boost : GameSystem::Boosts()) {
         boost->SetState(eCoolDownStateNow::Asking);
         game.Run(0.6);
         shoot.Snap(std::string(EnumName(boost->RewardStyle())));
-        TapAndWait(game, "//PopupWatchAD/Panel/Head/Close");
+        TapAndWait(game, "//PopupWatchAD//Close");
     }
 });
 
@@ -79,7 +79,7 @@ const Screenplay Boosts("boosts", [](Shoot& shoot) {
     shoot.Snap("airship");
 });
 
-const Screenplay Offline("offline", [](Shoot& shoot) {
+const Screenplay Offline("offline", Screenplay::eTour::Everywhere, [](Shoot& shoot) {
     Game& game = shoot.Start({.record = Records::OpeningDone(R"({"TrainingValueStates":{"T1":{"RewardLevel":60}}})")});
     game.Pause();
     game.Resume(5h);
@@ -103,7 +103,7 @@ const Screenplay Offline("offline", [](Shoot& shoot) {
     shoot.Snap("collected");
 });
 
-const Screenplay Missions("missions", [](Shoot& shoot) {
+const Screenplay Missions("missions", Screenplay::eTour::Everywhere, [](Shoot& shoot) {
     Game& game = shoot.Start({.record = Records::OpeningDone(MidMissions)});
     game.Run(1.2);
     shoot.Snap("badge");

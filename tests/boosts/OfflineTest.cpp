@@ -1,0 +1,211 @@
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "foundation/tables/LocalizationTable.h"
+#include "ui/PopupPlay.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace tuskhold {
+namespace {
+
+using namespace PopupPlay;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+constexpr const char* Collect = "//PopupOffline/Panel/Answers/Plain/Collect";
+constexpr const char* Triple = "//PopupOffline/Panel/Answers/Triple";
+constexpr const char* Earned = "//PopupOffline/Panel/Gain/Amount";
+
+/// No money, and an income rate of 7: ten minutes away earn 56.
+GameSetup Penniless() {
+    return {.record = Records::OpeningDone(
+                R"({"Money": "0", "TrainingValueStates": {"T1": {"MoneyPer": "4"}, "T101": {"MoneyPer": "3"}}})")};
+}
+
+void StayAway(Game& game, TimeSpan away) {
+    game.Pause();
+    game.Resume(away);
+    game.RunFrames(3);
+}
+
+void RaiseLimit(int hours) {
+    for (int raised = 0; raised < hours; ++raised) {
+        Record().SetOfflineWatchAds(Common::Now());
+    }
+}
+
+void ExpectSettledAt(Game& game, int money) {
+    game.Run(2);
+    EXPECT_EQ(Money(), money);
+    EXPECT_EQ(ValueSystem::Instance().ShowMoney(), money);
+    EXPECT_FALSE(UIStation::HaveAnyPopupOpen());
+}
+
+TEST(Offline, AnAbsencePaysItsWholeMinutesWithinTheLimitOnAResumeAndOnAStart) {
+    struct Case {
+        TimeSpan away;
+        int raises;
+        int paid;
+    };
+    for (const Case& each : {Case{2min + 58s, 0, 0}, {3min, 0, 17}, {10h, 0, 672}, {10h, 6, 2688}, {-10h, 0, 0}}) {
+        for (const bool restarts : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} minutes, restart: {}", TotalMinutes(each.away), restarts));
+            Game game(Penniless());
+            RaiseLimit(each.raises);
+            restarts ? game.Restart(each.away) : StayAway(game, each.away);
+            game.RunFrames(3);
+            EXPECT_EQ(Money(), each.paid);
+            EXPECT_EQ(ValueSystem::Instance().ShowMoney(), 0) << "until it is collected";
+            EXPECT_EQ(UIStation::IsOpen(eUI::Offline), each.paid > 0);
+        }
+    }
+}
+
+TEST(Offline, NothingIsPaidBeforeTheOpeningIsDone) {
+    Game game({.record = Records::NewGame()});
+    const BigAmount before = Money();
+    StayAway(game, 5h);
+    EXPECT_EQ(Money(), before);
+    EXPECT_FALSE(UIStation::Instance().IsLiningUp(eUI::Offline));
+}
+
+TEST(Offline, AKilledGameDoesNotPayTheSameAbsenceAgain) {
+    Game game(Penniless());
+    game.Restart(10min);
+    Record().Save();
+    game.Step();
+    game.Kill();
+    game.Restart();
+    ExpectSettledAt(game, 56);
+}
+
+TEST(Offline, OneShowingTakesOneAnswer) {
+    Game game(Penniless());
+    StayAway(game, 10min);
+    EXPECT_EQ(TextAt(Earned), "56");
+    game.Tap(Collect);
+    game.Tap(Collect);
+    game.Tap(Triple);
+    game.Back();
+    ExpectSettledAt(game, 56);
+    EXPECT_THAT(game.AnalyticsEvents(), testing::IsEmpty());
+
+    StayAway(game, 10min);
+    game.Tap(Triple);
+    game.Tap(Triple);
+    game.Tap(Collect);
+    game.Run(2 * SlideTime);
+    EXPECT_EQ(TextAt("//PopupOfflineReward/Panel/Gain/Amount"), "168");
+    game.Tap("//PopupOfflineReward/Panel/Collect");
+    ExpectSettledAt(game, 56 + 168);
+    EXPECT_THAT(game.AnalyticsEvents(), ElementsAre("WatchAds_OfflineX3", "FinishAds_OfflineX3"));
+}
+
+TEST(Offline, TheBackKeyBringsTheCounterToTheBalanceFromEitherPopup) {
+    Game game(Penniless());
+    StayAway(game, 10min);
+    game.Back();
+    ExpectSettledAt(game, 56);
+
+    StayAway(game, 10min);
+    TapAndWait(game, Triple);
+    game.Back();
+    ExpectSettledAt(game, 56 + 168);
+}
+
+TEST(Offline, ASecondAbsenceReachesTheCounterWheneverItComes) {
+    Game game(Penniless());
+
+    // While the first waits behind another popup, and again while it is shown.
+    TapAndWait(game, "//Missions");
+    StayAway(game, 10min);
+    StayAway(game, 10min);
+    GoBack(game);
+    StayAway(game, 10min);
+    EXPECT_EQ(TextAt(Earned), "168");
+
+    // While the popup is on its way out, after either answer.
+    game.Tap(Collect);
+    StayAway(game, 10min);
+    game.Run(2 * SlideTime);
+    EXPECT_EQ(TextAt(Earned), "56");
+    game.Tap(Triple);
+    StayAway(game, 10min);
+    game.Run(SlideTime);
+    GoBack(game);
+    game.Back();
+    ExpectSettledAt(game, 168 + 168 + 56);
+}
+
+TEST(Offline, SixRaisesFillTheBarAndPayGemsOnceADay) {
+    Game game(Penniless());
+    const std::string row = "//PopupOfflineEarnings/Panel/Limit";
+    const auto openAndRaise = [&](int taps) {
+        TapAndWait(game, "//Buttons/Offline/Button");
+        for (int tap = 0; tap < taps; ++tap) {
+            game.Tap(row + "/Raise");
+        }
+        game.Run(1.5);
+    };
+    game.Run(1.2);
+
+    openAndRaise(5);
+    EXPECT_FLOAT_EQ(Game::Find<Image>(row + "/Hours/Track/Fill").Fill(), 0.875F);
+    EXPECT_TRUE(IsShown(row + "/Hours/Star"));
+    EXPECT_EQ(ValueSystem::Instance().Gem(), 0);
+    game.Back();
+
+    game.MoveClock(15h);
+    openAndRaise(2);
+    EXPECT_FLOAT_EQ(Game::Find<Image>(row + "/Hours/Track/Fill").Fill(), 1);
+    EXPECT_FALSE(IsShown(row + "/Hours/Star"));
+    EXPECT_EQ(TextAt("//Gems/Number"), "5");
+    EXPECT_THAT(game.AnalyticsEvents(), testing::Contains("FinishAds_OfflineMax").Times(6));
+    EXPECT_THAT(game.Stored("GameSave1"), testing::HasSubstr(Record().GetOfflineGetGem().ToString()));
+    game.Back();
+
+    // The first five have lapsed, but the gems are only ten hours old.
+    game.MoveClock(10h);
+    openAndRaise(5);
+    EXPECT_FALSE(Game::Find<Button>(row + "/Raise").IsInteractable());
+    EXPECT_EQ(ValueSystem::Instance().Gem(), 5);
+}
+
+TEST(Reminders, LeavingSchedulesFourAndComingBackClearsThem) {
+    Game game(Penniless());
+    const auto expectFour = [&game](TimeSpan untilFull, const std::string& amount) {
+        const std::map<int, Notification>& scheduled = game.Services().notifications.Scheduled();
+        std::vector<std::pair<int, TimeSpan>> delays;
+        std::set<std::string> texts;
+        for (const auto& [id, reminder] : scheduled) {
+            delays.emplace_back(id, reminder.time - game.device.now);
+            texts.insert(reminder.text);
+            EXPECT_EQ(std::tuple(reminder.title, reminder.profile, reminder.badge),
+                      std::tuple("Tuskhold", "offline", 1));
+        }
+        using testing::Pair;
+        ASSERT_THAT(delays, ElementsAre(Pair(2, 24h), Pair(3, 48h), Pair(4, 96h), Pair(5, untilFull)));
+        EXPECT_THAT(texts, testing::AllOf(testing::SizeIs(4), testing::Not(testing::Contains(""))));
+        EXPECT_EQ(scheduled.at(5).text, Localized("Offline", amount));
+    };
+
+    // Often enough for a repeated text to turn up.
+    for (int leave = 0; leave < 10; ++leave) {
+        game.Pause();
+        expectFour(2h, "672");
+        game.Resume();
+        EXPECT_FALSE(game.files.Exists(LocalNotifications::FileName));
+    }
+
+    RaiseLimit(6);
+    game.Quit();
+    expectFour(8h, "2688");
+    EXPECT_TRUE(game.files.Exists(LocalNotifications::FileName));
+    game.Restart();
+    EXPECT_FALSE(game.files.Exists(LocalNotifications::FileName));
+}
+
+} // namespace
+} // namespace tuskhold
