@@ -2,6 +2,8 @@
 
 #include "engine/core/Error.h"
 
+#include <algorithm>
+
 namespace tuskhold {
 namespace {
 
@@ -18,7 +20,7 @@ Arc Material::Slice() const {
         return {};
     }
     constexpr float TopAngle = 270;
-    return Arc{.start = angle - TopAngle - arcStart, .sweep = -std::max(arcEnd - arcStart, 0.0F)};
+    return Arc{.start = angle - TopAngle - arcStart, .sweep = -std::max(0.0F, arcEnd - arcStart)};
 }
 
 float Material::* Material::Parameter(std::string_view name) {
