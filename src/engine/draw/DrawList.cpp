@@ -132,14 +132,14 @@ void DrawList::PaintBodies(const Triangles& bodies) {
         }
     }
     const auto depth = [](const auto& face) { return face[0].position.z + face[1].position.z + face[2].position.z; };
-    std::ranges::stable_sort(faces, std::greater{}, depth);
+    std::ranges::sort(faces, std::greater{}, depth);
     for (const auto& face : faces) {
         PaintFan(nullptr, face);
     }
 }
 
 void DrawList::Finish() {
-    std::ranges::stable_sort(batches, {}, &PaintBatch::sorting);
+    std::ranges::sort(batches, {}, [](const PaintBatch& batch) { return std::pair(batch.sorting, batch.firstIndex); });
     std::size_t joined = 0;
     for (PaintBatch batch : batches) {
         const auto own = std::span(unsortedIndices).subspan(batch.firstIndex, batch.indexCount);
