@@ -100,10 +100,10 @@ std::vector<RayHit> CastRay(const Ray& ray, LayerMask layers) {
             return;
         }
         if (const std::optional<float> distance = collider.Intersect(ray)) {
-            hits.push_back({&collider, *distance, ray.At(*distance)});
+            const auto behind = std::ranges::upper_bound(hits, *distance, {}, &RayHit::distance);
+            hits.insert(behind, {&collider, *distance, ray.At(*distance)});
         }
     });
-    std::ranges::stable_sort(hits, {}, &RayHit::distance);
     return hits;
 }
 
