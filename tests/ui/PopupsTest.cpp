@@ -1,6 +1,8 @@
 #include "PopupPlay.h"
 #include "engine/camera/Camera.h"
 #include "ui/effects/FlyObject.h"
+#include "ui/popups/OfflinePopups.h"
+#include "ui/popups/PopupAchievements.h"
 #include "ui/popups/PopupEpicUpgrades.h"
 #include "ui/popups/PopupGate.h"
 #include "ui/popups/PopupOption.h"
@@ -9,6 +11,7 @@
 #include "ui/popups/PopupShip.h"
 #include "ui/popups/PopupTraining.h"
 #include "ui/popups/PopupTrainingBase.h"
+#include "ui/popups/PopupWatchAD.h"
 
 namespace tuskhold {
 namespace {
@@ -208,7 +211,7 @@ TEST(Popups, ATapOnTheInterfaceNeverReachesTheCampBeneath) {
     GoBack(game);
 
     Open(game, Ship.kind, Ship.open);
-    const Vec2 greyButton = Spot("//PopupShip//Seats/Buy").pixel;
+    const Vec2 greyButton = Spot("//PopupShip//Frequency/Buy").pixel;
     EXPECT_FALSE(tapOverGround(greyButton));
     EXPECT_FALSE(tapOverGround(Game::ScreenCenter() + Vec2(0, 200)));
     GoBack(game);
@@ -258,6 +261,29 @@ void ExpectReadable(SceneObject& root) {
     }
 }
 
+template <eRewardStyle Style>
+Request Offer() {
+    return {eUI::WatchAD, "//PopupWatchAD",
+            [] { PopupWatchAD::PopShow({.style = Style, .accept = {}, .decline = {}, .profit = Money()}); }};
+}
+
+std::vector<Request> WithRewards(std::vector<Request> requests) {
+    using enum eRewardStyle;
+    requests.insert(
+        requests.end(),
+        {{eUI::Achievements, "//PopupAchievements", &PopupAchievements::PopShow},
+         {eUI::OfflineEarnings, "//PopupOfflineEarnings", &PopupOfflineEarnings::PopShow},
+         {eUI::OfflineReward, "//PopupOfflineReward", [] { PopupOfflineReward::PopShow(Money()); }, "//Head"},
+         Offer<Treasure>(),
+         Offer<DragonRider>(),
+         Offer<Express>(),
+         Offer<Instructor>(),
+         Offer<Airship>(),
+         Offer<ShipSpeedUp>(),
+         {eUI::Offline, "//PopupOffline", [] { PopupOffline::PopShow(Money()); }, "//Head"}});
+    return requests;
+}
+
 struct Setting {
     eSystemLanguage language;
     glm::ivec2 screen;
@@ -282,7 +308,7 @@ TEST(Popups, FitTheScreenAndTheirTextsFitThem) {
     };
     for (const auto& [language, screen, record] : settings) {
         Game game({.record = record(LongFigures), .language = language, .screen = screen});
-        for (const Request& request : Requests) {
+        for (const Request& request : WithRewards(Requests)) {
             request.Queue();
             game.Run(SlideTime, 0.2);
             const Box2 panel = PixelsOf(Game::Find(request.root + "/Panel"));

@@ -29,6 +29,9 @@ class CustomGridLayout : public Component {
 public:
     void Declare(Fields& fields) override;
 
+    /// The placeholders are not laid out while the HUD is hidden, so the buttons catch up when it returns.
+    void OnEnable() override { UpdatePos(); }
+
     /// Has the buttons follow their placeholders, in half a second from now.
     void UpdatePos();
 

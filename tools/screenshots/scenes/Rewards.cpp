@@ -5,10 +5,12 @@
 #include "boosts/TreasureSystem.h"
 #include "engine/core/Names.h"
 #include "foundation/GameSystem.h"
+#include "foundation/player/PlayerDataSystem.h"
 #include "harness/CampRecord.h"
 #include "harness/Records.h"
 #include "screenshots/Shoot.h"
 #include "simulation/path/PathNodeTable.h"
+#include "ui/effects/Particle.h"
 
 namespace tuskhold {
 namespace {
@@ -47,21 +49,22 @@ const Screenplay Boosts("boosts", [](Shoot& shoot) {
     camp.gates = 4;
     camp.gateTime = 10;
     Game& game = shoot.Start({.record = camp.ToJson()});
+    PlayerDataSystem::Instance().SetTrainingMoneyPer("T1");
     game.Run(30, Coarse);
     for (Boost* boost : GameSystem::Boosts()) {
         boost->SetState(eCoolDownStateNow::Available);
     }
     LookAt(Game::Find("//DragonRider").Position());
-    game.Run(5, Coarse);
+    game.Run(6.5, Coarse);
     shoot.Snap("dragon-landing");
-    game.Run(5, Coarse);
+    game.Run(3.5, Coarse);
     shoot.Snap("all-on-offer");
 
     LookAt(Game::Find("//Treasure").Position());
     game.Run(0.1);
     shoot.Snap("treasure");
-    GameSystem::TreasureSystem().DoActive();
-    game.Run(0.3);
+    TapAndWait(game, "//Treasure");
+    TapAndWait(game, "//PopupWatchAD//Accept", 0.4);
     shoot.Snap("treasure-taken");
 
     GameSystem::ExpressSystem().DoActive();
@@ -70,7 +73,12 @@ const Screenplay Boosts("boosts", [](Shoot& shoot) {
     game.Run(4, Coarse);
     shoot.Snap("express");
     LookAt(Game::Find("TrainingAxe").Position());
-    game.Run(8, Coarse);
+    const auto hasPaidInView = [axe = Game::Find("TrainingAxe").Position()] {
+        const auto* coins = TheScene().FindComponent<ParticleWithText>();
+        return coins != nullptr && glm::distance(coins->Object().Position(), axe) < 20;
+    };
+    game.WaitFor(hasPaidInView, 100, Coarse);
+    game.Run(0.3);
     shoot.Snap("instructor");
 
     GameSystem::AirshipSystem().DoActive();
