@@ -1,6 +1,6 @@
-"""The little dioramas at the heads of the ship, gate, training hall and epic upgrade popups."""
+"""The little dioramas at the heads of the ship, gate, training hall, wagon and epic upgrade popups."""
 
-from .camp import gates, plants, props, ship, training_base, treasure, wall
+from .camp import gates, plants, props, ship, training_base, treasure, wagon, wall
 from .camp.forms import TO_CAMERA
 from .camp.land import SEA_LEVEL
 from .kit import box, disc, join, lathe, palette, polar, render
@@ -46,6 +46,13 @@ def training_hall():
     return island(19) + disc(14, palette.ROAD, SIDES, 0.05).move(x=3) + training_base.model().mesh() + guards + yard + green
 
 
+def war_wagon():
+    road = box(5, 0.05, 27, palette.ROAD).floorless()
+    troop = join(figure(CAMP_RED, "Walk", 0.2 * i).place((x, 0, z), 90) for i, (x, z) in enumerate(((0, 9), (2.2, 12))))
+    green = plants.pine().place((-9, 0, 3), 0, 0.9) + plants.bush().move(9, 0, -3) + plants.rock().move(9, 0, 5)
+    return island(14.5) + road + wagon.model().mesh().move(z=-1.5) + troop + green
+
+
 def gem(size):
     return lathe([(0.02, 0), (1, 1.1), (0.6, 1.6)], GEM, 6).mottled(0.16).scale(size)
 
@@ -60,5 +67,12 @@ def hoard():
 
 
 def build():
-    for name, diorama in (("Longship", longship), ("Gates", main_gate), ("TrainingHall", training_hall), ("Hoard", hoard)):
+    dioramas = {
+        "Longship": longship,
+        "Gates": main_gate,
+        "TrainingHall": training_hall,
+        "WarWagon": war_wagon,
+        "Hoard": hoard,
+    }
+    for name, diorama in dioramas.items():
         render(diorama(), SIZE, background=None).save(asset_path(f"Picture/{name}.png"), optimize=True)

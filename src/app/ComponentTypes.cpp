@@ -39,6 +39,8 @@
 #include "simulation/training/TraingBaseObject.h"
 #include "simulation/training/TrainingCatapult.h"
 #include "simulation/training/TrainingGolem.h"
+#include "simulation/war/ExpeditionObject.h"
+#include "simulation/war/WarObject.h"
 #include "ui/UIStation.h"
 #include "ui/effects/FlyObject.h"
 #include "ui/effects/Particle.h"
@@ -50,7 +52,10 @@
 #include "ui/popups/OfflinePopups.h"
 #include "ui/popups/PopupAchievements.h"
 #include "ui/popups/PopupEpicUpgrades.h"
+#include "ui/popups/PopupExpedition.h"
 #include "ui/popups/PopupGate.h"
+#include "ui/popups/PopupMap.h"
+#include "ui/popups/PopupMapWar.h"
 #include "ui/popups/PopupOption.h"
 #include "ui/popups/PopupQuit.h"
 #include "ui/popups/PopupRate.h"
@@ -59,9 +64,12 @@
 #include "ui/popups/PopupTrainingBase.h"
 #include "ui/popups/PopupWatchAD.h"
 #include "ui/popups/rows/ElementAchievements.h"
+#include "ui/popups/WarResultPopups.h"
 #include "ui/popups/rows/ElementEpicUpgrades.h"
+#include "ui/popups/rows/ElementExpedition.h"
 #include "ui/popups/rows/ElementGate.h"
 #include "ui/popups/rows/ElementOffline.h"
+#include "ui/popups/rows/ElementMap.h"
 #include "ui/popups/rows/ElementTrainingBase.h"
 #include "ui/popups/rows/UpgradeRow.h"
 #include "ui/widgets/ListButtons.h"
@@ -87,6 +95,7 @@ ComponentRegistry AllComponentTypes() {
     types.Add<CameraDrag, GateObject, Orc, RadialTimer, ShipObject, StationObject, TraingBaseObject>();
     types.Add<TrainingAxe, TrainingBow, TrainingFist, TrainingMagic>();
     types.Add<TrainingCatapult, TrainingDesert, TrainingGolem, TrainingSwamp>();
+    types.Add<ExpeditionObject, ExpeditionObjectButton, WarObject>();
 
     // Interface
     types.Add<Button_Brex, DragScroll_Brex, SdfTextLocalization, TextAppVersion, TextLocalization>();
@@ -95,6 +104,7 @@ ComponentRegistry AllComponentTypes() {
     types.Add<CanvasBottomRight, PopupOption, PopupQuit, PopupRate>();
     types.Add<PopupEpicUpgrades, PopupGate, PopupShip, PopupTraining, PopupTrainingBase>();
     types.Add<ElementEpicUpgrades, ElementGate, ElementTrainingBase, UpgradeRow>();
+    types.Add<PopupExpedition, PopupMap, PopupMapWar, PopupWarFail, PopupWarFinish, ElementExpedition, ElementMap>();
 
     // Boosts
     types.Add<Airship, DragonRider, Treasure>();

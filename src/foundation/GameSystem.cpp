@@ -5,6 +5,7 @@
 #include "boosts/ExpressSystem.h"
 #include "boosts/InstructorSystem.h"
 #include "boosts/OfflineSystem.h"
+#include "boosts/ShipSpeedUpSystem.h"
 #include "boosts/TreasureSystem.h"
 #include "boosts/achievements/AchievementManager.h"
 #include "boosts/services/NotificationSystem.h"
@@ -23,6 +24,7 @@
 #include "simulation/ship/ShipObject.h"
 #include "simulation/station/StationObject.h"
 #include "simulation/training/TraingBaseObject.h"
+#include "simulation/war/WarObject.h"
 #include "tutorial/TutorialSystem.h"
 #include "ui/DpiSystem.h"
 #include "ui/UIStation.h"
@@ -37,6 +39,7 @@ struct GameSystem::Rewards {
     tuskhold::InstructorSystem instructorSystem;
     tuskhold::AirshipSystem airshipSystem;
     tuskhold::OfflineSystem offlineSystem;
+    tuskhold::ShipSpeedUpSystem shipSpeedUpSystem;
 };
 
 GameSystem::GameSystem() : rewards(std::make_unique<Rewards>()) {}
@@ -52,6 +55,7 @@ void GameSystem::Declare(Fields& fields) {
     fields.Required("ShipObject", shipObject);
     fields.Required("GateObject", gateObject);
     fields.Required("StationObject", stationObject);
+    fields.Required("WarObject", warObject);
 }
 
 void GameSystem::Start() {
@@ -88,6 +92,7 @@ void GameSystem::Init() {
     traingBaseObject->Init();
     shipObject->Init();
     gateObject->Init();
+    warObject->Init();
 
     OfflineSystem().Init();
     for (Boost* boost : Boosts()) {
@@ -131,6 +136,7 @@ void GameSystem::OnResume() {
         return;
     }
     OfflineSystem().MathOffline();
+    warObject->UpdateCD();
 }
 
 void GameSystem::OnFocus(bool hasFocus) {
@@ -218,6 +224,10 @@ void GameSystem::ShowCanvasTop(bool show) const {
     canvasMain->ShowCanvasTop(show);
 }
 
+void GameSystem::CheckExpedtionShowGo() const {
+    canvasMain->CheckExpedtionShowGo();
+}
+
 TreasureSystem& GameSystem::TreasureSystem() {
     return Instance().rewards->treasureSystem;
 }
@@ -238,8 +248,13 @@ AirshipSystem& GameSystem::AirshipSystem() {
     return Instance().rewards->airshipSystem;
 }
 
+ShipSpeedUpSystem& GameSystem::ShipSpeedUpSystem() {
+    return Instance().rewards->shipSpeedUpSystem;
+}
+
 std::vector<Boost*> GameSystem::Boosts() {
-    return {&TreasureSystem(), &DragonRiderSystem(), &ExpressSystem(), &InstructorSystem(), &AirshipSystem()};
+    return {&TreasureSystem(),   &DragonRiderSystem(), &ExpressSystem(),
+            &InstructorSystem(), &AirshipSystem(),     &ShipSpeedUpSystem()};
 }
 
 OfflineSystem& GameSystem::OfflineSystem() {

@@ -21,10 +21,12 @@ class GateObject;
 class InstructorSystem;
 class OfflineSystem;
 class ShipObject;
+class ShipSpeedUpSystem;
 class StationObject;
 class TraingBaseObject;
 class TrainingObject;
 class TreasureSystem;
+class WarObject;
 class WorldRaycaster;
 
 /// The hub of the game scene: it starts the game's systems in order, answers pause, resume and quit, and is how the
@@ -57,6 +59,7 @@ public:
     tuskhold::ShipObject& ShipObject() const { return *shipObject; }
     tuskhold::GateObject& GateObject() const { return *gateObject; }
     tuskhold::StationObject& StationObject() const { return *stationObject; }
+    tuskhold::WarObject& WarObject() const { return *warObject; }
     const IdMap<TrainingObject*>& TrainingObjects() const;
 
     // The camera; see `CameraDrag`.
@@ -75,6 +78,7 @@ public:
     void ChangeAllTopCanvasLayer(bool change) const;
     void ShowCanvasMain(bool show) const;
     void ShowCanvasTop(bool show) const;
+    void CheckExpedtionShowGo() const;
 
     // The boosts.
     static tuskhold::TreasureSystem& TreasureSystem();
@@ -82,6 +86,7 @@ public:
     static tuskhold::ExpressSystem& ExpressSystem();
     static tuskhold::InstructorSystem& InstructorSystem();
     static tuskhold::AirshipSystem& AirshipSystem();
+    static tuskhold::ShipSpeedUpSystem& ShipSpeedUpSystem();
 
     /// All of them, in the order in which they are started.
     static std::vector<Boost*> Boosts();
@@ -114,6 +119,7 @@ private:
     tuskhold::ShipObject* shipObject = nullptr;
     tuskhold::GateObject* gateObject = nullptr;
     tuskhold::StationObject* stationObject = nullptr;
+    tuskhold::WarObject* warObject = nullptr;
 
     CanvasMain* canvasMain = nullptr;
 

@@ -5,6 +5,7 @@ import numpy as np
 from .. import layout
 from ..kit import Clip, Model, Node, beam, box, join, lathe, write_model, write_template
 from ..kit.palette import BANNER, BONE, FLAME, GOLD, IRON, WOOD, WOOD_DARK, shade
+from ..kit.picture import CAMERA
 from . import ambience, huts, objects, props
 from .forms import DARK, HIDE, PLANK, SLATE, block, decal, log, pole, sheet_of, shield, skull, tusk, wave
 
@@ -12,6 +13,7 @@ BED_Y, RAIL_Y = 2.0, 4.4
 REAR, FRONT = -5.0, 3.5
 HALF_WIDTH = 3.1
 CHIMNEY = (6.2, 10.4, 0)
+SEATS_Y, GO_RISE = 15, 7.6
 
 
 def _chassis():
@@ -76,6 +78,47 @@ def model():
     return Model("Wagon", [Node("Wagon", _chassis(), turn=(0, 90, 0), children=[body])], [ambience.flutter(clip)])
 
 
+def _wording(text_id, position, size, order):
+    text = {"size": size, "color": "FFFFFF", "outline": "3A2418", "order": order}
+    return {"position": position, "WorldText": text, "SdfTextLocalization": {"LocalizationID": text_id}}
+
+
+def _looping(name, *tracks):
+    return {"default": name, "states": [{"name": name, "loop": True, "tracks": list(tracks)}]}
+
+
+def _go_control():
+    """A green button that breathes from the first passenger on, and shines once the wagon is full."""
+    swell = [[0, 1], [0.6, 1.08, "InOutSine"], [1.2, 1, "InOutSine"]]
+    face = {
+        "SpriteRenderer": {"sprite": "ButtonGreen", "size": 9.5, "order": 3},
+        "children": {
+            "Icon": {"position": (0, 1.5, 0), "SpriteRenderer": {"sprite": "Swords", "size": 5, "order": 4}},
+            "Text": _wording("War_Go", (0, -2, 0), 2.7, 5),
+        },
+    }
+    full = {
+        "template": "Camp/Label",
+        "position": (0, -GO_RISE, 0),
+        "rotation": 0,
+        "scale": 1.25,
+        "children": {"Icon": {"SpriteRenderer": {"sprite": "Tick"}}, "Text": _wording("War_Full", (1.1, 0, 0), 2, 1)},
+    }
+    marker = {
+        "Animator": _looping("Shine", {"target": "Rays", "property": "Rotation", "keys": [[0, 0], [8, (0, 0, 360)]]}),
+        "children": {"Rays": {"SpriteRenderer": {"sprite": "Sunburst", "size": 24, "color": "FFE45C"}}, "Full": full},
+    }
+    return {
+        "position": (0, round(SEATS_Y + GO_RISE / float(np.cos(np.radians(CAMERA[0]))), 2), 0),
+        "rotation": CAMERA,
+        # Wide enough for a finger at the farthest zoom. It takes in the label below the button.
+        **objects.tappable((0, -2, 0), (16, 16, 1)),
+        "ExpeditionObjectButton": {"ExpeditionObject": ".."},
+        "Animator": _looping("Breathe", {"target": "Face", "property": "Scale", "keys": swell}),
+        "children": {"Marker": objects.hidden(marker), "Face": face},
+    }
+
+
 def _template():
     smoke = objects.animated("CampSmoke", (0, CHIMNEY[1], -CHIMNEY[0]), scale=0.8)
     time = objects.label("Hourglass", (0, 4, 0), 1.25)
@@ -92,6 +135,7 @@ def _template():
             "ObjectTime": "Time",
             "TextTime": "Time/Text",
             "ObjectCD": "Time/Timer",
+            "ObjectButton": "Go",
             "ObjectGo": "Go/Marker",
             "AnimationCurveMoveOut": "InCubic",
             "AnimationCurveMoveIn": "OutCubic",
@@ -99,13 +143,9 @@ def _template():
         },
         "children": {
             "Car": objects.animated("Wagon") | {"children": {"Smoke": smoke}},
-            "Seats": objects.hidden(objects.label("OrcHead", (0, 15, 0), 1.25)),
+            "Seats": objects.hidden(objects.label("OrcHead", (0, SEATS_Y, 0), 1.25)),
             "Time": objects.hidden(time),
-            "Go": {
-                **objects.tappable((0, 16, 0), (11, 10, 11)),
-                "ExpeditionObjectButton": {"ExpeditionObject": ".."},
-                "children": {"Marker": objects.hidden(objects.tip("Swords", (0, 11, 0), 1.5))},
-            },
+            "Go": objects.hidden(_go_control()),
         },
     }
 

@@ -2,11 +2,14 @@
 
 #include "engine/tasks/Task.h"
 #include "foundation/GameSystem.h"
+#include "foundation/player/PlayerDataSystem.h"
 #include "foundation/player/ValueSystem.h"
 #include "simulation/orc/Orc.h"
 #include "simulation/path/NodeNames.h"
 #include "simulation/path/PathNodeTable.h"
 #include "simulation/station/StationObject.h"
+#include "simulation/war/ExpeditionObject.h"
+#include "simulation/war/WarObject.h"
 
 namespace tuskhold {
 namespace {
@@ -21,6 +24,14 @@ Vec3 ExitFor(const Orc& orc) {
 } // namespace
 
 void OrcStateCheckFinal::StateStart() {
+    if (!orc.finishTrainings.empty() && PlayerDataSystem::Instance().IsWar()) {
+        for (const auto& [id, vehicle] : GameSystem::Instance().WarObject().ExpeditionObjects()) {
+            if (vehicle->AddWaitCount()) {
+                orc.SetState(eOrcState::MoveToExpedition, orc.currentNodeKey, id);
+                return;
+            }
+        }
+    }
     orc.SetState(eOrcState::MoveToStation, orc.currentNodeKey, NodeNames::Station);
 }
 

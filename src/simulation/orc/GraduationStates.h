@@ -8,7 +8,8 @@ namespace tuskhold {
 
 using OrcStateMoveToStation = OrcStateRoute<eOrcState::MoveToStation, eOrcState::MoveToStationPos>;
 
-/// Decides where an orc goes that has no ground left to visit.
+/// Decides where an orc goes that has no ground left to visit: to the war if it has trained and finds a seat, or else
+/// to the station.
 class OrcStateCheckFinal : public IOrcState {
 public:
     using IOrcState::IOrcState;

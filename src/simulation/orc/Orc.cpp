@@ -7,6 +7,7 @@
 #include "foundation/player/EpicBonus.h"
 #include "simulation/RadialTimer.h"
 #include "simulation/orc/ArrivalStates.h"
+#include "simulation/orc/ExpeditionStates.h"
 #include "simulation/orc/GraduationStates.h"
 #include "simulation/orc/TrainingStates.h"
 #include "simulation/path/NodeNames.h"
@@ -78,23 +79,24 @@ eOrcState Orc::StateNow() const {
 void Orc::SetState(eOrcState state) {
     switch (state) {
         // clang-format off
-    case eOrcState::ChooseGate:          return Enter<OrcStateChooseGate>();
-    case eOrcState::CheckGate:           return Enter<OrcStateCheckGate>();
-    case eOrcState::WaitGateLine:        return Enter<OrcStateWaitGateLine>();
-    case eOrcState::WaitGateCD:          return Enter<OrcStateWaitGateCD>();
-    case eOrcState::ChooseTraining:      return Enter<OrcStateChooseTraining>();
-    case eOrcState::CheckTraining:       return Enter<OrcStateCheckTraining>();
-    case eOrcState::WaitTrainingLine:    return Enter<OrcStateWaitTrainingLine>();
-    case eOrcState::MoveToTrainingSpot:  return Enter<OrcStateMoveToTrainingSpot>();
-    case eOrcState::DoTraining:          return Enter<OrcStateDoTraining>();
-    case eOrcState::MoveToTrainingEnter: return Enter<OrcStateMoveToTrainingEnter>();
-    case eOrcState::CheckFinal:          return Enter<OrcStateCheckFinal>();
-    case eOrcState::MoveToStationPos:    return Enter<OrcStateMoveToStationPos>();
-    case eOrcState::WaitGraduation:      return Enter<OrcStateWaitGraduation>();
-    case eOrcState::GraduationRaise:     return Enter<OrcStateGraduationRaise>();
-    case eOrcState::Graduation:          return Enter<OrcStateGraduation>();
-    case eOrcState::MoveOutGame:         return Enter<OrcStateMoveOutGame>();
-    default:                             return;
+    case eOrcState::ChooseGate:                 return Enter<OrcStateChooseGate>();
+    case eOrcState::CheckGate:                  return Enter<OrcStateCheckGate>();
+    case eOrcState::WaitGateLine:               return Enter<OrcStateWaitGateLine>();
+    case eOrcState::WaitGateCD:                 return Enter<OrcStateWaitGateCD>();
+    case eOrcState::ChooseTraining:             return Enter<OrcStateChooseTraining>();
+    case eOrcState::CheckTraining:              return Enter<OrcStateCheckTraining>();
+    case eOrcState::WaitTrainingLine:           return Enter<OrcStateWaitTrainingLine>();
+    case eOrcState::MoveToTrainingSpot:         return Enter<OrcStateMoveToTrainingSpot>();
+    case eOrcState::DoTraining:                 return Enter<OrcStateDoTraining>();
+    case eOrcState::MoveToTrainingEnter:        return Enter<OrcStateMoveToTrainingEnter>();
+    case eOrcState::CheckFinal:                 return Enter<OrcStateCheckFinal>();
+    case eOrcState::MoveToStationPos:           return Enter<OrcStateMoveToStationPos>();
+    case eOrcState::WaitGraduation:             return Enter<OrcStateWaitGraduation>();
+    case eOrcState::GraduationRaise:            return Enter<OrcStateGraduationRaise>();
+    case eOrcState::Graduation:                 return Enter<OrcStateGraduation>();
+    case eOrcState::CancelMoveMoveToExpedition: return Enter<OrcStateCancelMoveToExpeditionPos>();
+    case eOrcState::MoveOutGame:                return Enter<OrcStateMoveOutGame>();
+    default:                                    return;
         // clang-format on
     }
 }
@@ -102,12 +104,14 @@ void Orc::SetState(eOrcState state) {
 void Orc::SetState(eOrcState state, const std::string& startNode, const std::string& goalNode) {
     switch (state) {
         // clang-format off
-    case eOrcState::MoveToGateChoose: return Enter<OrcStateMoveToGateChoose>(startNode, goalNode);
-    case eOrcState::MoveToGate:       return Enter<OrcStateMoveToGate>(startNode, goalNode);
-    case eOrcState::Leave:            return Enter<OrcStateLeave>(startNode, goalNode);
-    case eOrcState::MoveToTraining:   return Enter<OrcStateMoveToTraining>(startNode, goalNode);
-    case eOrcState::MoveToStation:    return Enter<OrcStateMoveToStation>(startNode, goalNode);
-    default:                          return;
+    case eOrcState::MoveToGateChoose:     return Enter<OrcStateMoveToGateChoose>(startNode, goalNode);
+    case eOrcState::MoveToGate:           return Enter<OrcStateMoveToGate>(startNode, goalNode);
+    case eOrcState::Leave:                return Enter<OrcStateLeave>(startNode, goalNode);
+    case eOrcState::MoveToTraining:       return Enter<OrcStateMoveToTraining>(startNode, goalNode);
+    case eOrcState::MoveToStation:        return Enter<OrcStateMoveToStation>(startNode, goalNode);
+    case eOrcState::MoveToExpedition:     return Enter<OrcStateMoveToExpedition>(startNode, goalNode);
+    case eOrcState::AnyNodeMoveToStation: return Enter<OrcStateAnyNodeMoveToStation>(startNode, goalNode);
+    default:                              return;
         // clang-format on
     }
 }

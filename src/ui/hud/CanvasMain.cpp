@@ -53,6 +53,10 @@ void CanvasMain::ShowCanvasTop(bool show) const {
     }
 }
 
+void CanvasMain::CheckExpedtionShowGo() const {
+    canvasTop->CheckExpedtionShowGo();
+}
+
 std::array<TopCanvas*, 4> CanvasMain::TopCanvases() const {
     return {canvasTopStretch, canvasTopLeft, canvasTop, canvasTopRight};
 }

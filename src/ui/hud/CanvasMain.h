@@ -35,6 +35,8 @@ public:
     void ShowCanvasMain(bool show) const;
     void ShowCanvasTop(bool show) const;
 
+    void CheckExpedtionShowGo() const;
+
 private:
     Observers<iFollowObserver>& FollowersOf(eFollowedSubject subject) {
         return subject == eFollowedSubject::Coin ? coinFollowers : gemFollowers;

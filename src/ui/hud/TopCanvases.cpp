@@ -4,10 +4,14 @@
 #include "engine/colliders/BoxCollider.h"
 #include "engine/scene/Fields.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
 #include "foundation/core/Common.h"
+#include "simulation/camera/CameraDrag.h"
+#include "simulation/war/WarObject.h"
 #include "ui/effects/FlyObject.h"
 #include "ui/hud/PopupButton.h"
+#include "ui/popups/PopupMap.h"
 #include "ui/popups/PopupOption.h"
 
 namespace tuskhold {
@@ -36,10 +40,12 @@ void TopCanvas::ShowCanvasTop(bool show) const {
 
 void CanvasTopLeft::Declare(Fields& fields) {
     fields.Required("ButtonOption", buttonOption);
+    fields.Required("ButtonWar", buttonWar);
 }
 
 void CanvasTopLeft::Start() {
     QueueOnTap(*buttonOption, eUI::Option, &PopupOption::PupShow);
+    QueueOnTap(*buttonWar, eUI::Map, &PopupMap::PopShow);
     UIStation::Instance().RegisterUIOpen(*this);
 }
 
@@ -50,6 +56,12 @@ void CanvasTopLeft::SwitchObserver(bool haveAnyPopupOpen) {
 void CanvasTop::Declare(Fields& fields) {
     fields.Required("TextShowMoney", textShowMoney);
     fields.Required("ImageCoin", imageCoin);
+    fields.Required("ButtonWar", buttonWar);
+    fields.Required("SliderNowCount", sliderNowCount);
+    fields.Required("TextNowCount", textNowCount);
+    fields.Required("TextWarTime", textWarTime);
+    fields.Required("ObjectGo", objectGo);
+    fields.Required("MovePos", movePos);
 }
 
 void CanvasTop::Awake() {
@@ -62,8 +74,37 @@ void CanvasTop::Awake() {
     });
 }
 
+void CanvasTop::Start() {
+    GameSystem& game = GameSystem::Instance();
+    game.WarObject().RegisterWarCount(*this);
+    game.WarObject().WarCDSystem().RegisterCD(*this);
+    game.WarObject().WarCDSystem().RegisterActTime(*this);
+    buttonWar->clicked.Add([this, &game] {
+        Feedback();
+        game.Camera_Follow_AutoSize(movePos + game.CameraInterval(), CameraDrag::MaxSize);
+    });
+}
+
 void CanvasTop::OnShowMoneyChange(const BigAmount& showMoney) {
     textShowMoney->SetText(Common::BigNumberString(showMoney));
+}
+
+void CanvasTop::OnWarCountChange(int nowCount, int needCount) {
+    textNowCount->SetText(Common::Format("{0}/{1}", nowCount, needCount));
+    sliderNowCount->SetMax(static_cast<float>(needCount));
+    sliderNowCount->SetValue(static_cast<float>(nowCount));
+}
+
+void CanvasTop::OnCD(eCoolDownStateNow stateNow, std::type_index /*type*/) {
+    buttonWar->Object().SetActive(stateNow == eCoolDownStateNow::Active);
+}
+
+void CanvasTop::OnActTime(eCoolDownStateNow /*stateNow*/, double second, std::type_index /*type*/) {
+    textWarTime->SetText(Common::TimeStringHMS(std::max(static_cast<int>(second), 0)));
+}
+
+void CanvasTop::CheckExpedtionShowGo() const {
+    objectGo->SetActive(GameSystem::Instance().WarObject().IsAnyFull());
 }
 
 void CanvasTopRight::Declare(Fields& fields) {

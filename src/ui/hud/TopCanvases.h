@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/draw/SortingLayer.h"
+#include "foundation/cooldown/CoolDownSystem.h"
 #include "foundation/player/ValueSystem.h"
+#include "simulation/war/WarObservers.h"
 #include "ui/UIStation.h"
 
 namespace tuskhold {
@@ -9,6 +11,7 @@ namespace tuskhold {
 class Animator;
 class Button;
 class Canvas;
+class Slider;
 class Text;
 
 /// One of the four parts of the top bar, each with a canvas and an animator on its own object.
@@ -30,20 +33,38 @@ public:
 
 private:
     Button* buttonOption = nullptr;
+    Button* buttonWar = nullptr;
 };
 
-/// The money counter.
-class CanvasTop : public TopCanvas, public IShowMoneyObserver {
+/// The money counter, and below it the panel of the running war.
+class CanvasTop : public TopCanvas,
+                  public IShowMoneyObserver,
+                  public IWarCountObserver,
+                  public ICoolDownObserver,
+                  public IActiveTimeObserver {
 public:
     void Declare(Fields& fields) override;
     void Awake() override;
+    void Start() override;
     void OnShowMoneyChange(const BigAmount& showMoney) override;
+    void OnWarCountChange(int nowCount, int needCount) override;
+    void OnCD(eCoolDownStateNow stateNow, std::type_index type) override;
+    void OnActTime(eCoolDownStateNow stateNow, double second, std::type_index type) override;
+
+    /// Shows the war panel's marker while any vehicle is full.
+    void CheckExpedtionShowGo() const;
 
     Vec3 CoinPosition() const { return imageCoin->Position(); }
 
 private:
     Text* textShowMoney = nullptr;
     SceneObject* imageCoin = nullptr;
+    Button* buttonWar = nullptr;
+    Slider* sliderNowCount = nullptr;
+    Text* textNowCount = nullptr;
+    Text* textWarTime = nullptr;
+    SceneObject* objectGo = nullptr;
+    Vec3 movePos{0}; ///< Where a tap on the war panel takes the camera's follow target.
 };
 
 /// The gem counter.

@@ -1,6 +1,7 @@
 #include "ui/widgets/TextFillers.h"
 
 #include "engine/scene/Fields.h"
+#include "engine/text/WorldText.h"
 #include "engine/widgets/Text.h"
 #include "foundation/assets/ResourceStation.h"
 #include "foundation/tables/LocalizationTable.h"
@@ -10,6 +11,10 @@ namespace tuskhold {
 namespace {
 
 void Fill(const SceneObject& object, std::string_view id, std::string_view font) {
+    if (auto* sign = object.Get<WorldText>()) {
+        sign->SetText(Localized(id));
+        return;
+    }
     auto& text = object.Require<Text>();
     text.SetText(Localized(id));
     text.SetFont(font);

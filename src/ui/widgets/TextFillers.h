@@ -6,7 +6,7 @@
 
 namespace tuskhold {
 
-// Each of these fills the `Text` beside it, once, when it starts.
+// Each of these fills the `Text` beside it, once, when it starts. The first two also take a `WorldText`.
 
 /// In the player's language and that language's font, unless it names another.
 class TextLocalization : public Component {

@@ -3,7 +3,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include "foundation/core/Common.h"
+#include "ui/Currency.h"
 #include "ui/Feedback.h"
 #include "ui/UIStation.h"
 
@@ -20,22 +20,45 @@ void UnlockRow::Awake() {
 }
 
 void UnlockRow::OnMoneyChange(const BigAmount& money) {
-    buttonUnlock->SetInteractable(money >= cost);
+    buttonUnlock->SetInteractable(costType == ItemType::Gem || money >= cost);
 }
 
 SceneObject& UnlockRow::TransformUnlockButton() const {
     return buttonUnlock->Object();
 }
 
-void UnlockRow::SetCost(const BigAmount& price) {
+void UnlockRow::SetCost(const BigAmount& price, ItemType currency) {
     cost = price;
-    textCost->SetText(Common::BigNumberString(cost));
+    costType = currency;
+    textCost->SetText(CurrencyString(costType, cost));
     OnMoneyChange(ValueSystem::Instance().Money());
 }
 
 void UnlockRow::Unlock() {
+    if (IsUnlock()) {
+        return;
+    }
+    if (costType == ItemType::Gem) {
+        GemUnlock();
+    } else {
+        MoneyUnlock();
+    }
+}
+
+void UnlockRow::GemUnlock() {
     ValueSystem& values = ValueSystem::Instance();
-    if (IsUnlock() || values.Money() < cost) {
+    if (values.Gem() < cost) {
+        return;
+    }
+    Feedback(SoundName::MoneyCost);
+    // Spending gems saves at once, so the goods come first.
+    OnUnlock();
+    values.MinusGem(cost.ToInt());
+}
+
+void UnlockRow::MoneyUnlock() {
+    ValueSystem& values = ValueSystem::Instance();
+    if (values.Money() < cost) {
         return;
     }
     Feedback(SoundName::MoneyCost);

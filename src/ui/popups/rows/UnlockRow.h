@@ -2,13 +2,14 @@
 
 #include "engine/scene/Component.h"
 #include "foundation/player/ValueSystem.h"
+#include "foundation/tables/EconomyTables.h"
 
 namespace tuskhold {
 
 class Button;
 class Text;
 
-/// A row that sells something once, for money.
+/// A row that sells something once. The button greys out for want of money, but never for want of gems.
 class UnlockRow : public Component, public IMoneyObserver {
 public:
     void Declare(Fields& fields) override;
@@ -18,7 +19,7 @@ public:
     SceneObject& TransformUnlockButton() const;
 
 protected:
-    void SetCost(const BigAmount& price);
+    void SetCost(const BigAmount& price, ItemType currency = ItemType::Money);
 
     virtual bool IsUnlock() const = 0;
 
@@ -27,10 +28,13 @@ protected:
 
 private:
     void Unlock();
+    void MoneyUnlock();
+    void GemUnlock();
 
     Button* buttonUnlock = nullptr;
     Text* textCost = nullptr;
     BigAmount cost;
+    ItemType costType = ItemType::Money;
 };
 
 } // namespace tuskhold

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "boosts/Boost.h"
+
+namespace tuskhold {
+
+/// Brings the vehicles that are away home sooner. Its offer waits until one of them is.
+class ShipSpeedUpSystem : public Boost {
+public:
+    ShipSpeedUpSystem() : Boost({.style = eRewardStyle::ShipSpeedUp, .offerSeconds = 180}) {}
+
+    void AdsActCallBack() override;
+
+private:
+    void EnterCoolDown(bool isFirstTime) override;
+};
+
+} // namespace tuskhold

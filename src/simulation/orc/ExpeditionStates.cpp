@@ -1,0 +1,58 @@
+#include "simulation/orc/ExpeditionStates.h"
+
+#include "foundation/GameSystem.h"
+#include "foundation/player/PlayerDataSystem.h"
+#include "foundation/player/ValueSystem.h"
+#include "simulation/orc/Orc.h"
+#include "simulation/path/NodeNames.h"
+#include "simulation/path/PathNodeTable.h"
+#include "simulation/station/StationObject.h"
+#include "simulation/war/ExpeditionObject.h"
+#include "simulation/war/WarObject.h"
+#include "ui/effects/Particle.h"
+
+namespace tuskhold {
+namespace {
+
+/// Moves the coin text out of the vehicle, toward the camera.
+constexpr Vec3 ParticleCoinPosFix{5, 0, 5};
+
+} // namespace
+
+void OrcStateMoveToExpedition::StateUpdate() {
+    isCancel = !PlayerDataSystem::Instance().IsWar() || Vehicle().IsExpedition();
+    if (isCancel) {
+        orc.SetState(eOrcState::CancelMoveMoveToExpedition);
+    } else {
+        OrcStateRoute::StateUpdate();
+    }
+}
+
+void OrcStateMoveToExpedition::StateEnd() {
+    if (isCancel) {
+        return;
+    }
+    Vehicle().AddNowCount();
+    const BigAmount profit = StationObject::GraduationProfit(orc);
+    ValueSystem& values = ValueSystem::Instance();
+    values.AddMoney(profit, true);
+    ParticleWithText::Show(orc.EndTraining_ParticleCoinPos() + ParticleCoinPosFix, Common::BigNumberString(profit));
+    values.SetOrcCount(values.OrcCount() - 1);
+}
+
+ExpeditionObject& OrcStateMoveToExpedition::Vehicle() const {
+    return *GameSystem::Instance().WarObject().ExpeditionObjects().at(GoalNodeKey());
+}
+
+void OrcStateCancelMoveToExpeditionPos::StateStart() {
+    backPos = NodePos(orc.currentNodeKey);
+    orc.FaceDirect(backPos);
+}
+
+void OrcStateCancelMoveToExpeditionPos::StateUpdate() {
+    if (orc.MoveToTarget(backPos)) {
+        orc.SetState(eOrcState::AnyNodeMoveToStation, orc.currentNodeKey, NodeNames::Station);
+    }
+}
+
+} // namespace tuskhold

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "foundation/cooldown/CoolDownSystem.h"
+
+#include <string>
+
+namespace tuskhold {
+
+/// A timer that runs to a saved time on the wall clock, and so goes on while the game is closed. It is `Active` until
+/// then, and `Available` for as long as nobody starts it again.
+class DeadlineCDSystem : public CoolDownSystem {
+public:
+    /// Takes up what the record says.
+    void Init() override;
+
+    /// Any phase but those two is ignored.
+    void SetState(eCoolDownStateNow state) override;
+
+    /// Unlike `IsAct`, this never disagrees with what the observers were told.
+    bool IsRunning() const { return StateNow() == eCoolDownStateNow::Active; }
+
+    DateTime EndTime() const override;
+    void AdsActCallBack() override {}
+
+protected:
+    /// Whether the saved time is a deadline at all. An idle record holds the time at which it was made, which lies
+    /// ahead once the clock has been set back.
+    virtual bool HasDeadline() const = 0;
+};
+
+/// The time that is left to win the running war.
+class WarCDSystem : public DeadlineCDSystem {
+public:
+    using CoolDownSystem::DoActive;
+
+    /// Records a new war and starts its time.
+    void DoActive(const std::string& warID);
+
+    DateTime EffectTime() const override;
+    int AddActTime() const override { return 0; }
+
+private:
+    bool HasDeadline() const override;
+};
+
+/// The time until one vehicle is back.
+class ExpeditionCDSystem : public DeadlineCDSystem {
+public:
+    explicit ExpeditionCDSystem(std::string vehicleID) : id(std::move(vehicleID)) {}
+
+    /// Starts a trip.
+    void DoActive() override;
+
+    DateTime EffectTime() const override;
+
+    /// The length of a whole trip, in minutes and in seconds.
+    int AddActTime() const override;
+    double AddActTimeSecond() const;
+
+private:
+    bool HasDeadline() const override;
+
+    std::string id;
+};
+
+} // namespace tuskhold

@@ -1,0 +1,69 @@
+#include "ui/popups/WarResultPopups.h"
+
+#include "engine/scene/Fields.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "foundation/assets/ResourceStation.h"
+#include "foundation/tables/LocalizationTable.h"
+#include "ui/Currency.h"
+#include "ui/UIStation.h"
+#include "ui/effects/FlyObject.h"
+
+namespace tuskhold {
+namespace {
+
+std::string NameOf(std::string_view warID) {
+    return Localized(ResourceStation::LoadJson<WarTable>().LocalName(warID));
+}
+
+} // namespace
+
+void PopupWarFinish::PopShow(std::string_view warID, const WarReward& credited) {
+    auto& popup = UIStation::Canvas<PopupWarFinish>();
+    popup.Show();
+    popup.SetupContent(warID, credited);
+}
+
+void PopupWarFinish::Declare(Fields& fields) {
+    Popup::Declare(fields);
+    fields.Required("TextContent", textContent);
+    fields.Required("ImageRewardIcon", imageRewardIcon);
+    fields.Required("TextReward", textReward);
+}
+
+void PopupWarFinish::Hide() {
+    if (IsAnswerable()) {
+        ShowFlyObject();
+        Popup::Hide();
+    }
+}
+
+void PopupWarFinish::SetupContent(std::string_view warID, const WarReward& credited) {
+    reward = credited;
+    textContent->SetText(Localized("Content_WarFinish", NameOf(warID)));
+    imageRewardIcon->SetSprite(CurrencyIcon(reward.type));
+    textReward->SetText(CurrencyString(reward.type, reward.amount));
+}
+
+void PopupWarFinish::ShowFlyObject() const {
+    const Vec3 start = CloseButton().Object().Position();
+    if (reward.type == ItemType::Gem) {
+        FlyGem::Send(reward.amount.ToInt(), start);
+    } else {
+        FlyCoin::Send(reward.amount, start);
+    }
+}
+
+void PopupWarFail::PopShow(std::string_view warID) {
+    auto& popup = UIStation::Canvas<PopupWarFail>();
+    popup.Show();
+    popup.textContent->SetText(NameOf(warID));
+}
+
+void PopupWarFail::Declare(Fields& fields) {
+    Popup::Declare(fields);
+    fields.Required("TextContent", textContent);
+}
+
+} // namespace tuskhold

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "simulation/war/WarReward.h"
+#include "ui/Popup.h"
+
+namespace tuskhold {
+
+class Text;
+
+/// Announces a victory. The reward is in the balance already; however the popup is closed, it sends the reward flying
+/// to its counter, which then catches up.
+class PopupWarFinish : public Popup {
+public:
+    static constexpr eUI Kind = eUI::WarFinish;
+
+    static void PopShow(std::string_view warID, const WarReward& credited);
+
+    PopupWarFinish() : Popup({.kind = Kind, .slide = BackSize920}) {}
+
+    void Declare(Fields& fields) override;
+    void Hide() override;
+
+private:
+    void SetupContent(std::string_view warID, const WarReward& credited);
+    void ShowFlyObject() const;
+
+    Text* textContent = nullptr;
+    Image* imageRewardIcon = nullptr;
+    Text* textReward = nullptr;
+    WarReward reward;
+};
+
+/// Names the war whose time has run out.
+class PopupWarFail : public Popup {
+public:
+    static constexpr eUI Kind = eUI::WarFail;
+
+    static void PopShow(std::string_view warID);
+
+    PopupWarFail() : Popup({.kind = Kind, .slide = BackSize920}) {}
+
+    void Declare(Fields& fields) override;
+
+private:
+    Text* textContent = nullptr;
+};
+
+} // namespace tuskhold
