@@ -41,6 +41,9 @@
 #include "simulation/training/TrainingGolem.h"
 #include "simulation/war/ExpeditionObject.h"
 #include "simulation/war/WarObject.h"
+#include "tutorial/Finger.h"
+#include "tutorial/TutorialMask.h"
+#include "tutorial/TutorialTheater.h"
 #include "ui/UIStation.h"
 #include "ui/effects/FlyObject.h"
 #include "ui/effects/Particle.h"
@@ -114,6 +117,7 @@ ComponentRegistry AllComponentTypes() {
     types.Add<ElementAchievements, ElementOffline>();
 
     // Tutorial
+    types.Add<Finger, TutorialMask, TutorialTheater>();
 
     return types;
 }

@@ -70,6 +70,7 @@ Task GameSystem::StartUp() {
     TutorialSystem::Instance().Initialize(PlayerDataSystem::Instance().GetFeatureTip());
     co_await NextFrame();
 
+    TutorialSystem::Instance().CheckTipReward();
     co_await NextFrame();
 
     DpiSystem::Instance().Init();
@@ -78,6 +79,7 @@ Task GameSystem::StartUp() {
     Init();
     co_await NextFrame();
 
+    StartTask(WaitToTipTask());
     co_await NextFrame();
 
     NotifyEnd();
@@ -103,6 +105,15 @@ void GameSystem::Init() {
     isInit = true;
 }
 
+Task GameSystem::WaitToTipTask() {
+    while (UIStation::HaveAnyPopupOpen()) {
+        co_await NextFrame();
+    }
+    if (TutorialSystem& tutorial = TutorialSystem::Instance(); !tutorial.IsTeaching()) {
+        tutorial.ActiveTipTask();
+    }
+}
+
 void GameSystem::NotifyEnd() {
     iniObservers.Notify(&IInitialObserver::OnInitialEnd);
 }
@@ -115,6 +126,10 @@ void GameSystem::UpdateDo() {
 }
 
 void GameSystem::EscapeDo() {
+    // It would close the popup whose button the tutorial is about to ask for.
+    if (TutorialSystem::Instance().IsTeaching()) {
+        return;
+    }
     try {
         UIStation::Instance().EscapeDo();
     } catch (const std::exception& failure) {

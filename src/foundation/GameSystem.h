@@ -108,6 +108,7 @@ public:
 private:
     Task StartUp();
     void Init();
+    static Task WaitToTipTask();
     void NotifyEnd();
     static void EscapeDo();
     WorldRaycaster& Raycaster() const;

@@ -1,6 +1,7 @@
 #include "engine/core/Error.h"
 #include "engine/device/DateTime.h"
 #include "foundation/core/Json.h"
+#include "harness/Opening.h"
 #include "harness/Records.h"
 #include "harness/TemporaryFolder.h"
 #include "platform/files/DataFolder.h"
@@ -148,12 +149,42 @@ TEST_F(ProgramTest, DrawsInAWindowSavesWhenMinimisedAndQuitsCleanly) {
     EXPECT_EQ(data.Get("prefs/GameSave1"), data.Get("prefs/GameSave2"));
 }
 
+/// The pixels that the opening asks to have tapped, in their order, counted from the top left.
+std::vector<glm::ivec2> TapsOfTheOpening(glm::ivec2 screen) {
+    std::vector<glm::ivec2> taps;
+    Game game({.screen = screen});
+    while (Opening::AwaitTap(game)) {
+        const Vec2 pixel = *Opening::WantedTap();
+        taps.emplace_back(pixel.x, static_cast<float>(screen.y) - pixel.y);
+        Opening::Move(game);
+    }
+    taps.erase(std::unique(taps.begin(), taps.end()), taps.end());
+    return taps;
+}
+
+TEST_F(ProgramTest, TheOpeningCanBePlayedWithTheMouseFromAnEmptyDataFolder) {
+    const std::vector<glm::ivec2> taps = TapsOfTheOpening({270, 480});
+    const Desktop desktop;
+    Process game({desktop.Setting(), program, dataOption, "--size", "270x480"});
+
+    // A tap that comes too soon does nothing, so they are made in turn until the last flag is reported.
+    std::size_t count = 0;
+    const auto tapOn = [&] {
+        const glm::ivec2 tap = taps[count++ % taps.size()];
+        desktop.OnWindow({"mousemove", "--window", "%1", std::to_string(tap.x), std::to_string(tap.y), "click", "1"});
+        return game.Errors().find("TouchTip(GameOpening)") != std::string::npos;
+    };
+    ASSERT_TRUE(Eventually([&] { return game.HasEnded() || tapOn(); })) << game.Errors();
+    EXPECT_EQ(game.Stop(SIGTERM), 0) << game.Errors();
+    EXPECT_THAT(data.Get("prefs/GameSave1"), HasSubstr(R"("FeatureTip":7)"));
+}
+
 TEST_F(ProgramTest, RunsWithoutScreenOrSoundInALanguageWhoseLocaleIsNotInstalled) {
     Process game({"SDL_VIDEODRIVER=offscreen", "LANG=zh_CN.UTF-8", "TUSKHOLD_AD_KEY=5ec2e7ed", program, dataOption});
     ASSERT_TRUE(Eventually([&] { return game.HasEnded() || HasLoaded(); }));
     EXPECT_EQ(game.Stop(SIGINT), 0);
     EXPECT_EQ(data.Get("prefs/NowLanguage"), "ZH_CH");
-    EXPECT_THAT(game.Errors(), testing::MatchesRegex("[^\n]*no sound device[^\n]*\n"));
+    EXPECT_THAT(game.Errors(), testing::MatchesRegex("[^\n]*no sound device[^\n]*\n([^\n]*FeatureTip = None\n)?"));
     EXPECT_THAT(game.Output(), Not(HasSubstr("5ec2e7ed")));
 }
 

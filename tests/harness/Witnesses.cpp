@@ -7,9 +7,18 @@
 
 namespace tuskhold {
 
+namespace {
+
+/// The tutorial reports its progress, and the end of its chain, at the level of errors.
+bool IsTutorialProgress(std::string_view line) {
+    return line.starts_with("FeatureTip = ") || line.starts_with("TouchTip(") || line == "Not ContainsKey : ";
+}
+
+} // namespace
+
 void HeardLog::Write(eLogLevel level, std::string_view line) {
     lines.emplace_back(line);
-    if (level != eLogLevel::Info) {
+    if (level != eLogLevel::Info && !IsTutorialProgress(line)) {
         (level == eLogLevel::Warning ? warnings : errors).emplace_back(line);
     }
     if (!EnvironmentValue("TUSKHOLD_ECHO_LOG").empty()) {

@@ -8,6 +8,7 @@
 #include "foundation/tables/EconomyTables.h"
 #include "simulation/CampTap.h"
 #include "simulation/training/TrainingObject.h"
+#include "tutorial/TutorialSystem.h"
 #include "ui/UIStation.h"
 #include "ui/effects/Particle.h"
 #include "ui/popups/PopupTrainingBase.h"
@@ -36,6 +37,7 @@ void TraingBaseObject::Awake() {
 
 void TraingBaseObject::OnTap(const PointerEvent& event) {
     if (AcceptCampTap(event)) {
+        TutorialSystem::Instance().DoneStep("ShowPopupTrainingBase");
         UIStation::Instance().AddToLine(eUI::TrainingBase, &PopupTrainingBase::PopShow);
     }
 }

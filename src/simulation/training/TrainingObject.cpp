@@ -12,6 +12,7 @@
 #include "simulation/CampTap.h"
 #include "simulation/orc/Orc.h"
 #include "simulation/path/PathNodeTable.h"
+#include "tutorial/TutorialSystem.h"
 #include "ui/UIStation.h"
 #include "ui/effects/FlyObject.h"
 #include "ui/effects/Particle.h"
@@ -51,6 +52,7 @@ void TrainingObject::Awake() {
 
 void TrainingObject::OnTap(const PointerEvent& event) {
     if (AcceptCampTap(event, eBehindPopups::Counts)) {
+        TutorialSystem::Instance().DoneStep("ShowPopupTraining");
         UIStation::Instance().AddToLine(eUI::Training, [this] { PopupTraining::PopShow(id); });
     }
 }

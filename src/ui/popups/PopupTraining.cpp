@@ -12,6 +12,7 @@
 #include "foundation/tables/EconomyTables.h"
 #include "foundation/tables/LocalizationTable.h"
 #include "simulation/training/TrainingObject.h"
+#include "tutorial/TutorialSystem.h"
 #include "ui/Feedback.h"
 #include "ui/UIStation.h"
 
@@ -88,6 +89,11 @@ void PopupTraining::Hide() {
         Popup::Hide();
         UIStation::Instance().RemoveAction(Kind);
     }
+}
+
+void PopupTraining::DoClose() {
+    TutorialSystem::Instance().DoneStep("ClickClose");
+    Popup::DoClose();
 }
 
 SceneObject& PopupTraining::TransformCloseButton() const {
@@ -186,6 +192,7 @@ void PopupTraining::LevelUpTime() {
 }
 
 void PopupTraining::LevelUpSpace() {
+    TutorialSystem::Instance().DoneStep("UpgradeCapacity");
     Raise(&TrainingValueState::SpaceLevel, eAchievementTypeContent::Capacity);
     const auto& grounds = GameSystem::Instance().TrainingObjects();
     if (const auto ground = grounds.find(nowID); ground != grounds.end()) {

@@ -41,6 +41,9 @@ public:
     SceneObject& TransformCapacityButton() const { return elementCapacity->TransformButton(); }
     SceneObject& TransformCloseButton() const;
 
+protected:
+    void DoClose() override;
+
 private:
     void SetData(std::string_view id);
     void ShowReward();

@@ -11,6 +11,7 @@
 #include "foundation/tables/EconomyTables.h"
 #include "foundation/tables/LocalizationTable.h"
 #include "simulation/training/TraingBaseObject.h"
+#include "tutorial/TutorialSystem.h"
 #include "ui/UIStation.h"
 #include "ui/popups/PopupRate.h"
 
@@ -69,6 +70,8 @@ bool ElementTrainingBase::IsUnlock() const {
 }
 
 void ElementTrainingBase::OnUnlock() {
+    // First, since the unlock saves the record, and the tutorial's flag has to be in it.
+    TutorialSystem::Instance().DoneStep("UnlockFirstTraining");
     GameSystem::Instance().TraingBaseObject().UnlockTraining(id);
     AchievementManager::Instance().AddRecordValue(TitleOfGround(id), eAchievementTypeContent::Build);
     if (std::ranges::count(RatingGrounds, id) > 0) {
