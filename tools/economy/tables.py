@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the economy's tables into assets/Table/ from the formulas below. Run it after changing any of them.
+"""Writes the economy's tables into assets/Table/ from the formulas below. Run it after changing any of them,
+and then missions.py, which orders the missions by these prices.
 
 An upgrade costs its object's base price times the multiplier of the level that it starts from. Multipliers are whole
 numbers that begin at 10, so every price is whole and the first level costs ten times the base price.
