@@ -52,7 +52,7 @@ struct Touch {
 /// What the player's hands do, as it stands in this frame. Reach it with `TheInput()`.
 class Input {
 public:
-    static constexpr float WheelAxisPerNotch = 0.25F;
+    static constexpr float WheelAxisPerNotch = 0.4F;
 
     /// Queues an event for the next frame.
     void Push(const InputEvent& event) { queued.push_back(event); }
