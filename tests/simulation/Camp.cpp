@@ -62,6 +62,13 @@ Orc& Camp::AtStation(const std::vector<std::string>& trained) {
     return orc;
 }
 
+Orc& Camp::AtLastGround(const std::string& id, const std::vector<std::string>& trained) {
+    Orc& orc = Inside(id);
+    orc.finishTrainings = trained;
+    orc.SetState(eOrcState::CheckFinal);
+    return orc;
+}
+
 double Camp::Await(const Orc& orc, eOrcState state, double frameSeconds) {
     constexpr double Patience = 300;
     const double start = App().Time().now;

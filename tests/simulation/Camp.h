@@ -35,6 +35,9 @@ public:
     /// A new orc that has just reached the station's node, with these trainings behind it.
     static Orc& AtStation(const std::vector<std::string>& trained = {});
 
+    /// A new orc at a ground's node that has these trainings behind it and none ahead, and has just chosen its road.
+    static Orc& AtLastGround(const std::string& id, const std::vector<std::string>& trained);
+
     /// Runs until the orc is in that state, and answers how many seconds that took.
     double Await(const Orc& orc, eOrcState state, double frameSeconds = Coarse);
 

@@ -52,8 +52,8 @@ const Screenplay LateWar("war-late", Screenplay::eTour::Everywhere, [](Shoot& sh
     game.Run(SlideTime);
     TapAndSnap(shoot, game, "//WarPanel", "panel", 1.2);
 
-    GameSystem::Instance().CameraMove(Game::Find("//EC2").Position() + Vec3(0, 0, -8));
-    Camera::Main()->SetOrthographicSize(50);
+    GameSystem::Instance().CameraMove(Game::Find("//EC2").Position() + Vec3(-6, 0, -4));
+    Camera::Main()->SetOrthographicSize(52);
     game.RunFrames(2);
     shoot.Snap("vehicles");
     TapAndSnap(shoot, game, "//EC2", "shop");
