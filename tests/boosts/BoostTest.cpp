@@ -60,6 +60,14 @@ void GiveIncome() {
     Record().GetTrainingValueState("T101").MoneyPer = 1000;
 }
 
+/// The speed-up is only offered while one is.
+void KeepAVehicleAway(Camp& camp) {
+    Record().SetExpedtionComeBackTime("EC1", camp.device.now.AddDays(1));
+    camp.Restart();
+    GameSystem::Instance().ShipObject().SetEnabled(false);
+    camp.log.Clear();
+}
+
 auto Between(double least, double most) {
     return testing::AllOf(testing::Ge(least - 1), testing::Le(most + 1));
 }
@@ -69,6 +77,7 @@ class EachBoost : public testing::TestWithParam<Kind> {};
 TEST_P(EachBoost, IsOfferedExpiresIsDeclinedAndIsAccepted) {
     const Kind& kind = GetParam();
     Camp camp;
+    KeepAVehicleAway(camp);
     GiveIncome();
     const Boost& boost = BoostNamed(kind.name);
     const auto expectCoolDown = [&] {
@@ -116,7 +125,7 @@ TEST_P(EachBoost, IsOfferedExpiresIsDeclinedAndIsAccepted) {
 INSTANTIATE_TEST_SUITE_P(Boosts, EachBoost,
                          testing::Values(Kind{"Treasure", "Box", 180, 0}, Kind{"DragonRider", "Dragon", 180, 0},
                                          Kind{"Express", "Gate", 50, 30}, Kind{"Instructor", "Drill", 50, 120},
-                                         Kind{"Airship", "Ship", 50, 0}),
+                                         Kind{"Airship", "Ship", 50, 0}, Kind{"ShipSpeedUp", "War", 180, 0}),
                          [](const auto& test) { return test.param.name; });
 
 void OfferAndAccept(Game& game, Boost& boost, const std::string& button) {

@@ -4,6 +4,7 @@
 #include "engine/widgets/Image.h"
 #include "foundation/assets/AtlasStation.h"
 #include "foundation/assets/ResourceStation.h"
+#include "harness/Opening.h"
 #include "simulation/Camp.h"
 #include "ui/PopupPlay.h"
 
@@ -124,6 +125,14 @@ TEST(Missions, AFinishedTrainingCountsOnlyWhileAMissionAsksForIt) {
     ASSERT_TRUE(missions.Complete(missions.GetList().back()));
     train();
     EXPECT_EQ(AchievementManager::NowValue("Orc_Trained"), 0);
+}
+
+TEST(Missions, TheOpeningLeavesOneToClaimAndTheSideColumnInPlace) {
+    Game game;
+    Opening::Play(game);
+    game.Run(2);
+    EXPECT_EQ(Badge(), 1);
+    EXPECT_EQ(Spot("//Buttons/Offline").pixel, Spot("//Main/Right/Places/Offline").pixel);
 }
 
 TEST(Missions, ASavedMissionThatTheTableLacksIsLoggedKeptAndIgnored) {
