@@ -38,8 +38,8 @@ struct GameSystem::Rewards {
     tuskhold::ExpressSystem expressSystem;
     tuskhold::InstructorSystem instructorSystem;
     tuskhold::AirshipSystem airshipSystem;
-    tuskhold::OfflineSystem offlineSystem;
     tuskhold::ShipSpeedUpSystem shipSpeedUpSystem;
+    tuskhold::OfflineSystem offlineSystem;
 };
 
 GameSystem::GameSystem() : rewards(std::make_unique<Rewards>()) {}

@@ -50,6 +50,16 @@ TEST(StartUp, APauseOrAQuitOnTheLoadingScreenLeavesTheRecordAlone) {
     EXPECT_EQ(game.Stored("GameSave2"), record);
 }
 
+TEST(StartUp, AQuitWhileMinimisedKeepsTheTimeOfThePause) {
+    Game game({.record = Records::OpeningDone()});
+    game.Pause();
+    const DateTime paused = game.device.now;
+    game.MoveClock(2h);
+    game.Quit();
+    EXPECT_EQ(PlayerData::FromJson(game.Stored("GameSave1")).CloseAppTime, paused);
+    EXPECT_EQ(game.Stored("GameSave2"), game.Stored("GameSave1"));
+}
+
 TEST(StartUp, AFailedPreloadNamesTheAssetAndLeavesTheRecordAlone) {
     const std::string record = Records::OpeningDone();
     Game game({.record = record, .assetFiles = {{"Music/Sound/Punch.wav", "no sound"}}, .awaitsStart = false});

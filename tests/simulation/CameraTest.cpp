@@ -3,6 +3,7 @@
 #include "simulation/Camp.h"
 #include "simulation/camera/CameraDrag.h"
 #include "tutorial/TutorialSystem.h"
+#include "ui/effects/FlyObject.h"
 
 #include <gmock/gmock.h>
 
@@ -52,6 +53,16 @@ TEST_F(CampCamera, AFingerAndTheMousePanAlikeAndStopAtTheEdge) {
         camp.Drag(middle, middle + Vec2(0, 300));
     }
     EXPECT_EQ(Target(), Vec3(275, 0, 235));
+}
+
+TEST_F(CampCamera, TheMouseKeepsItsDragWhenANewCoinIsMade) {
+    const Vec3 start = Target();
+    camp.Send(InputEvent::Down(middle, InputEvent::Mouse));
+    camp.Send(InputEvent::Move(middle + Vec2(27, 0), InputEvent::Mouse));
+    FlyCoin::Send(1, Vec3(0));
+    camp.RunFrames(2);
+    camp.Send(InputEvent::Move(middle + Vec2(54, 0), InputEvent::Mouse));
+    EXPECT_THAT(Target(), IsNear(Panned(start, 0.1F, 0)));
 }
 
 TEST_F(CampCamera, PanningIsFasterOnlyBeyondTheDefaultSize) {

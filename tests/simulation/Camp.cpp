@@ -40,7 +40,7 @@ Orc& Camp::AtGate(const std::string& gate) {
 
 Orc& Camp::Inside(const std::string& node) {
     Orc& orc = Orc::Spawn(false);
-    orc.DetachModel();
+    orc.ChangeOrcObject(nullptr);
     orc.currentNodeKey = node;
     orc.Object().SetPosition(NodePos(node));
     ValueSystem::Instance().SetOrcCount(ValueSystem::Instance().OrcCount() + 1);

@@ -248,7 +248,7 @@ TEST(Training, OnlyTheModelThatAnOrcWearsIsDrivenAndItComesFresh) {
     const std::string outfit = ModelOf(recruit);
     recruit.PlayStandBy(true, true);
     recruit.SetOrcSpeed(0.25F);
-    recruit.DetachModel();
+    recruit.ChangeOrcObject(nullptr);
     const Animator& again = recruit.AttachModel(eBundle::CommonOrc, outfit).Require<Animator>();
     EXPECT_EQ(again.CurrentState(), "Walk");
     EXPECT_EQ(again.Speed(), 1);

@@ -58,6 +58,16 @@ TEST(FlyingIcons, ACoinKeepsItsSizeAndItsAimAsTheCameraMovesAndDucksBehindPopups
     EXPECT_LT(glm::distance(coin.Position(), GameSystem::Instance().CoinPos()), 0.01);
 }
 
+TEST(FlyingIcons, ACoinFromAPopupStaysInFrontOfItWhileNewCoinsAreMade) {
+    Game game({.record = Records::OpeningDone()});
+    game.Tap("//Missions");
+    FlyCoin::Send(1, Vec3(0));
+    const auto& first = Game::Find("//FlyCoin").Require<SpriteRenderer>();
+    FlyCoin::Send(1, Vec3(0));
+    game.RunFrames(2);
+    EXPECT_EQ(first.SortingLayer(), eSortingLayer::Loading);
+}
+
 TEST(FlyingIcons, EffectsGoBackToThePoolAndPlayAgain) {
     Game game({.record = Records::OpeningDone()});
     for (int use = 0; use < 2; ++use) {

@@ -11,7 +11,7 @@ std::vector<std::string> PathManager::FindPath(const std::string& startID, const
     }
     Best best;
     Explore({nullptr, startID, 0}, targetID, best);
-    return best.keys;
+    return {best.keys.rbegin(), best.keys.rend()};
 }
 
 void PathManager::Explore(const TreePathNode& node, const std::string& targetID, Best& best) const {
@@ -22,7 +22,7 @@ void PathManager::Explore(const TreePathNode& node, const std::string& targetID,
     if (std::ranges::find(neighbours, targetID) != neighbours.end()) {
         const TreePathNode leaf = StepTo(node, targetID);
         if (leaf.totalDistance < best.totalDistance) {
-            best = {leaf.totalDistance, KeysFromRoot(leaf)};
+            best = {leaf.totalDistance, KeyNodes(leaf)};
         }
         return;
     }
@@ -39,12 +39,11 @@ bool PathManager::ContainsParent(const TreePathNode& node, const std::string& ke
     return node.parent != nullptr && (node.parent->key == key || ContainsParent(*node.parent, key));
 }
 
-std::vector<std::string> PathManager::KeysFromRoot(const TreePathNode& leaf) {
+std::vector<std::string> PathManager::KeyNodes(const TreePathNode& leaf) {
     std::vector<std::string> keys;
     for (const TreePathNode* node = &leaf; node != nullptr; node = node->parent) {
         keys.push_back(node->key);
     }
-    std::ranges::reverse(keys);
     return keys;
 }
 

@@ -31,7 +31,9 @@ private:
     void Explore(const TreePathNode& node, const std::string& targetID, Best& best) const;
     TreePathNode StepTo(const TreePathNode& from, const std::string& key) const;
     static bool ContainsParent(const TreePathNode& node, const std::string& key);
-    static std::vector<std::string> KeysFromRoot(const TreePathNode& leaf);
+
+    /// From `leaf` up to the root.
+    static std::vector<std::string> KeyNodes(const TreePathNode& leaf);
 
     const PathNodeTable& nodes;
     LogSink& log;

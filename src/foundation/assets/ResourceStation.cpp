@@ -58,12 +58,13 @@ std::vector<std::string> ResourceStation::GetResourceLocations(eBundle bundle) {
 }
 
 const ObjectTemplate& ResourceStation::LoadAsset(eBundle bundle, std::string_view name) {
-    const std::string key = Key(bundle, name);
-    if (const ObjectTemplate* cached = GetTemplateFromPool(key)) {
-        return *cached;
-    }
+    const ObjectTemplate* cached = GetTemplateFromPool(bundle, name);
+    return cached != nullptr ? *cached : Load(bundle, name);
+}
+
+const ObjectTemplate& ResourceStation::Load(eBundle bundle, std::string_view name) {
     const auto& loaded = AssetBundleLoad<ObjectTemplate>(bundle, name);
-    AddToTemplatePool(key, loaded);
+    AddToTemplatePool(Key(bundle, name), loaded);
     return loaded;
 }
 
@@ -79,6 +80,10 @@ const ObjectTemplate* ResourceStation::GetTemplateFromPool(std::string_view key)
     const auto& cache = Instance().templates;
     const auto found = cache.find(key);
     return found != cache.end() ? found->second : nullptr;
+}
+
+const ObjectTemplate* ResourceStation::GetTemplateFromPool(eBundle bundle, std::string_view name) {
+    return GetTemplateFromPool(Key(bundle, name));
 }
 
 void ResourceStation::AddToTemplatePool(const std::string& key, const ObjectTemplate& source) {

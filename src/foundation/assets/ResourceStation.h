@@ -43,6 +43,9 @@ public:
     /// A template, not instantiated.
     static const ObjectTemplate& LoadAsset(eBundle bundle, std::string_view name);
 
+    /// The same from the asset store, and then cached.
+    static const ObjectTemplate& Load(eBundle bundle, std::string_view name);
+
     /// A new instance under `parent`, in the template's own local placement.
     static SceneObject& LoadObject(eBundle bundle, std::string_view name, SceneObject* parent);
 
@@ -89,6 +92,7 @@ public:
 
     /// Null when the key is not cached.
     static const ObjectTemplate* GetTemplateFromPool(std::string_view key);
+    static const ObjectTemplate* GetTemplateFromPool(eBundle bundle, std::string_view name);
 
     /// Null, with an error in the log, when the key is not cached.
     template <class T>

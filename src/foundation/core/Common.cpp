@@ -1,5 +1,6 @@
 #include "foundation/core/Common.h"
 
+#include "engine/colliders/BoxCollider.h"
 #include "engine/core/Error.h"
 #include "engine/device/Device.h"
 #include "engine/input/PointerEvent.h"
@@ -9,6 +10,8 @@ namespace {
 
 constexpr std::size_t ShownDigits = 4;
 constexpr std::size_t DigitsPerUnit = 3;
+constexpr char Lower_A = 'a';
+constexpr char Capital_A = 'A';
 constexpr int SecondsPerHour = SECONDS_PER_MINUTE * MINUTES_PER_HOUR;
 
 /// aa to zz, Aa to Zz, AA to ZZ, then aaa and so on: one letter repeated, with more and more of it in capitals.
@@ -20,8 +23,8 @@ std::string LetterUnit(std::size_t index) {
     }
     const std::size_t capitals = index / Letters;
     const std::size_t letter = index % Letters;
-    return std::string(capitals, static_cast<char>('A' + letter)) +
-           std::string(length - capitals, static_cast<char>('a' + letter));
+    return std::string(capitals, static_cast<char>(Capital_A + letter)) +
+           std::string(length - capitals, static_cast<char>(Lower_A + letter));
 }
 
 struct ClockTime {
@@ -142,6 +145,14 @@ std::vector<Vec3> GetBeizerList(const Vec3& start, const Vec3& control, const Ve
 ColliderPoint MathColliderPoint(const Vec3& center, const Vec3& extents) {
     const Vec3 toRightDown(extents.x, -extents.y, 0);
     return {center - toRightDown, center + toRightDown};
+}
+
+ColliderPoint MathColliderPoint(const BoxCollider& box) {
+    Vec3 extents{0};
+    for (int axis = 0; axis < Vec3::length(); ++axis) {
+        extents += glm::abs(Vec3(box.Object().WorldMatrix()[axis]) * box.Size()[axis]) / 2.0F;
+    }
+    return MathColliderPoint(box.Object().TransformPoint(box.Center()), extents);
 }
 
 float BigAmountToFloatPercent(const BigAmount& share) {

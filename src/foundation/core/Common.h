@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/core/Color.h"
 #include "engine/device/DateTime.h"
+#include "engine/draw/SortingLayer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tasks/Task.h"
 #include "foundation/core/BigAmount.h"
@@ -14,6 +15,7 @@
 
 namespace tuskhold {
 
+class BoxCollider;
 struct PointerEvent;
 
 /// Two opposite corners of a box, as seen along z.
@@ -30,8 +32,8 @@ inline constexpr std::string_view Coin = "Coin";
 inline constexpr std::string_view Gem = "Gem";
 
 /// Where flying icons are drawn while a popup is open, and otherwise.
-inline constexpr std::string_view SortingLayer_FlyObject = "FlyObject";
-inline constexpr std::string_view SortingLayer_Loading = "Loading";
+inline constexpr eSortingLayer SortingLayer_FlyObject = eSortingLayer::FlyObject;
+inline constexpr eSortingLayer SortingLayer_Loading = eSortingLayer::Loading;
 
 inline constexpr int LAYER_ClickObject = 8;
 inline constexpr int LAYER_Tutorial = 9;
@@ -168,6 +170,9 @@ Vec3 CalculateCubicBezierPoint(float t, const Vec3& p0, const Vec3& p1, const Ve
 std::vector<Vec3> GetBeizerList(const Vec3& start, const Vec3& control, const Vec3& end, int segmentNum);
 
 ColliderPoint MathColliderPoint(const Vec3& center, const Vec3& extents);
+
+/// The same for the bounds of a collider in the world.
+ColliderPoint MathColliderPoint(const BoxCollider& box);
 
 /// A share from 0 to 1, cut to two decimals.
 float BigAmountToFloatPercent(const BigAmount& share);

@@ -7,9 +7,10 @@ namespace {
 
 /// A count-up takes this many steps, or fewer steps of 1 for a smaller amount.
 constexpr int SpaceCount = 10;
-constexpr double StepSeconds = 0.025;
+constexpr double TweenShowMoneyTime = 0.25;
+constexpr double WaitSeconds = TweenShowMoneyTime / SpaceCount;
 
-/// One running and two waiting: the counter is then at most three quarters of a second behind.
+/// One running and two waiting: with each wait rounded up to whole frames, the counter stays within a second.
 constexpr std::size_t MostMoneyTweens = 3;
 
 /// Stops at the ends of the range, so that no gift can turn a balance negative.
@@ -79,7 +80,7 @@ Task ValueSystem::RunMoneyTweens() {
         const BigAmount step = count < SpaceCount ? 1 : (diff.WholePart() / SpaceCount).Round();
         for (int done = 0; done < count; ++done) {
             SetShowMoney(showMoney + step);
-            co_await Seconds(StepSeconds);
+            co_await Seconds(WaitSeconds);
         }
         // The remainder carries any fraction too, so that the shown money never drifts from the real.
         SetShowMoney(showMoney + diff - step * count);
@@ -124,7 +125,7 @@ Task ValueSystem::RunGemTween(int diff) {
     const int step = count < SpaceCount ? 1 : diff / SpaceCount;
     for (int done = 0; done < count; ++done) {
         SetShowGem(Sum(showGem, step));
-        co_await Seconds(StepSeconds);
+        co_await Seconds(WaitSeconds);
     }
     SetShowGem(Sum(showGem, diff - step * count));
 }

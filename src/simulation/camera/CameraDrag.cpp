@@ -116,10 +116,14 @@ void CameraDrag::Camera_Follow_AutoSize(const Vec3& clonePos, float size) {
 
 void CameraDrag::PanCamera(Vec2 position) {
     const Vec2 drag = Camera::ScreenToViewport(std::exchange(hold->lastPostion, position) - position);
-    const Vec2 move = drag * PanSpeed * std::max(Size() / defaultSize, 1.0F);
+    const Vec2 move = drag * PanSpeed * PanSpeedRate();
     const Vec3 moved = Target().Position() + Euler(ViewTurn) * Vec3(move.x, 0, move.y);
     Target().SetPosition(
         {std::clamp(moved.x, RangeX[0], RangeX[1]), Target().Position().y, std::clamp(moved.z, RangeZ[0], RangeZ[1])});
+}
+
+float CameraDrag::PanSpeedRate() const {
+    return std::max(Size() / defaultSize, 1.0F);
 }
 
 float CameraDrag::Size() const {

@@ -59,6 +59,7 @@ private:
     bool CanControl() const { return !moveTween.IsActive() && !sizeTween.IsActive(); }
     SceneObject& Target() const;
     Vec3 MeasureInterval() const;
+    float PanSpeedRate() const;
     void ListenerPos();
 
     Camera* mainCamera = nullptr;

@@ -46,8 +46,12 @@ void PanCameraStateIdle::HandleTouch() {
 }
 
 void PanCameraStateIdle::HandleMouse() {
-    if (TheInput().MouseWentDown()) {
-        cameraDrag.Grab(InputEvent::Mouse, TheInput().MousePosition());
+    const Input& input = TheInput();
+    if (input.MouseWentDown()) {
+        cameraDrag.Grab(InputEvent::Mouse, input.MousePosition());
+    }
+    // Not only on the press: the camera is unlocked anew in mid-drag whenever someone starts to observe the popups.
+    if (input.IsMouseHeld() && cameraDrag.IsHeldBy(InputEvent::Mouse)) {
         cameraDrag.SetPanCameraState(ePanCameraStateNow::Panning);
     }
 }
@@ -67,6 +71,7 @@ void PanCameraStatePanning::HandleTouch() {
 void PanCameraStatePanning::HandleMouse() {
     const Input& input = TheInput();
     if (!input.IsMouseHeld()) {
+        cameraDrag.LetGo();
         cameraDrag.SetPanCameraState(ePanCameraStateNow::Idle);
     } else if (input.MouseWentDown() || !cameraDrag.IsHeldBy(InputEvent::Mouse)) {
         cameraDrag.Grab(InputEvent::Mouse, input.MousePosition());

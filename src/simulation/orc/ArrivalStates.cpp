@@ -107,7 +107,7 @@ void OrcStateWaitGateCD::CDEnd() {
     Gates().OpenDoor(orc.gateID);
     orc.SetState(eOrcState::ChooseTraining);
     Gates().MoveOutLine(orc.gateID);
-    orc.DetachModel();
+    orc.ChangeOrcObject(nullptr);
     orc.ShowCD(false);
 }
 

@@ -12,12 +12,6 @@
 #include "ui/effects/Particle.h"
 
 namespace tuskhold {
-namespace {
-
-/// Moves the coin text out of the vehicle, toward the camera.
-constexpr Vec3 ParticleCoinPosFix{5, 0, 5};
-
-} // namespace
 
 void OrcStateMoveToExpedition::StateUpdate() {
     isCancel = !PlayerDataSystem::Instance().IsWar() || Vehicle().IsExpedition();
@@ -36,7 +30,7 @@ void OrcStateMoveToExpedition::StateEnd() {
     const BigAmount profit = StationObject::GraduationProfit(orc);
     ValueSystem& values = ValueSystem::Instance();
     values.AddMoney(profit, true);
-    ParticleWithText::Show(orc.EndTraining_ParticleCoinPos() + ParticleCoinPosFix, Common::BigNumberString(profit));
+    ParticleWithText::Show(orc.Expedition_ParticleCoinPos(), Common::BigNumberString(profit));
     values.SetOrcCount(values.OrcCount() - 1);
 }
 

@@ -1,7 +1,7 @@
 #include "simulation/orc/GraduationStates.h"
 
-#include "engine/tasks/Task.h"
 #include "foundation/GameSystem.h"
+#include "foundation/core/Common.h"
 #include "foundation/player/PlayerDataSystem.h"
 #include "foundation/player/ValueSystem.h"
 #include "simulation/orc/Orc.h"
@@ -14,7 +14,7 @@
 namespace tuskhold {
 namespace {
 
-constexpr double RaiseTime = 2.7;
+constexpr float RaiseTime = 2.7F;
 
 /// Every graduate leaves on a line of its own.
 Vec3 ExitFor(const Orc& orc) {
@@ -52,14 +52,23 @@ void OrcStateMoveToStationPos::StateEnd() {
 
 void OrcStateWaitGraduation::StateStart() {
     orc.PlayStandBy(true, false);
-    GameSystem::Instance().StationObject().GraduateIfReady(orc);
+    CheckIsFull();
+}
+
+void OrcStateWaitGraduation::CheckIsFull() const {
+    StationObject& station = GameSystem::Instance().StationObject();
+    const StationValue group = station.OrcInStationValue(orc);
+    const auto isWaiting = [](const Orc* member) { return member->StateNow() == eOrcState::WaitGraduation; };
+    if (group.size() == StationGrid::Places && std::ranges::all_of(group, isWaiting)) {
+        station.DoGraduation(group);
+    }
 }
 
 void OrcStateGraduationRaise::StateStart() {
     orc.PlayStandBy(false, false);
     orc.AttachModel(eBundle::TrainingOrc, "orc_raise");
-    After(Seconds(RaiseTime), [&graduate = orc] {
-        graduate.DetachModel();
+    Common::Timer(RaiseTime, [&graduate = orc] {
+        graduate.ChangeOrcObject(nullptr);
         graduate.SetState(eOrcState::Graduation);
     });
 }

@@ -33,6 +33,9 @@ public:
     using IOrcState::IOrcState;
     eOrcState StateNow() const override { return eOrcState::WaitGraduation; }
     void StateStart() override;
+
+private:
+    void CheckIsFull() const;
 };
 
 /// Cheers with its group.

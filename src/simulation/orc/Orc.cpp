@@ -21,6 +21,9 @@ constexpr std::string_view StandBy = "StandBy";
 constexpr float SpriteCDFixed = 5.5F;
 constexpr int Outfits = 6;
 
+/// Moves the coin text out of the vehicle, toward the camera.
+constexpr Vec3 Expedition_ParticleCoinPosFix{5, 0, 5};
+
 /// Models face +x, and the orc's facing root looks along +z.
 constexpr Vec3 ModelTurn{0, -90, 0};
 
@@ -31,14 +34,12 @@ public:
         const FrameTime& time = App().Time();
         if (frame != time.frame) {
             frame = time.frame;
-            length = BaseSpeed * EpicBonus::Factor(eEpicUpgrades::MoveSpeed) * time.delta;
+            length = Orc::MoveSpeed() * time.delta;
         }
         return length;
     }
 
 private:
-    static constexpr float BaseSpeed = 6;
-
     std::uint64_t frame = 0;
     float length = 0;
 };
@@ -49,6 +50,15 @@ Orc& Orc::Spawn(bool airship) {
     Orc& orc = PoolSystem::Instance().Get<Orc>(eBundle::Game, "Orc", &GameSystem::Instance().Object());
     orc.SetData(airship);
     return orc;
+}
+
+float Orc::MoveSpeed() {
+    constexpr float BaseSpeed = 6;
+    return BaseSpeed * EpicMoveSpeedRate();
+}
+
+float Orc::EpicMoveSpeedRate() {
+    return EpicBonus::Factor(eEpicUpgrades::MoveSpeed);
 }
 
 void Orc::Declare(Fields& fields) {
@@ -128,7 +138,7 @@ void Orc::CheckTrainingEnd(bool removeZero) {
 }
 
 void Orc::MoveOutGame() {
-    DetachModel();
+    ChangeOrcObject(nullptr);
     UpdateSystem::Instance().RemoveFormList(*this);
     PoolSystem::Instance().Recover(Object());
 }
@@ -169,19 +179,22 @@ void Orc::PlayStandBy(bool standby, bool orcwear) {
 
 SceneObject& Orc::AttachModel(eBundle group, const std::string& name) {
     SceneObject& model = PoolSystem::Instance().GetObject(group, name, transformOrcRoot);
-    model.SetLocalPosition(Vec3(0));
-    model.SetLocalRotation(Euler(ModelTurn));
-    animatorOrcTraining = &model.Require<Animator>();
-    animatorOrcTraining->Reset();
-    nowPlayingTraining = {};
-    ShowOrcWalkObject(false);
+    model.Require<Animator>().Reset();
+    ChangeOrcObject(&model);
     return model;
 }
 
-void Orc::DetachModel() {
-    ShowOrcWalkObject(true);
-    if (Animator* attached = std::exchange(animatorOrcTraining, nullptr)) {
-        PoolSystem::Instance().Recover(attached->Object());
+void Orc::ChangeOrcObject(SceneObject* model) {
+    ShowOrcWalkObject(model == nullptr);
+    if (const Animator* worn = std::exchange(animatorOrcTraining, nullptr)) {
+        PoolSystem::Instance().Recover(worn->Object());
+    }
+    if (model != nullptr) {
+        model->SetParent(transformOrcRoot, SceneObject::eKeep::Local);
+        model->SetLocalPosition(Vec3(0));
+        model->SetLocalRotation(Euler(ModelTurn));
+        animatorOrcTraining = &model->Require<Animator>();
+        nowPlayingTraining = {};
     }
 }
 
@@ -214,6 +227,10 @@ void Orc::FixSpriteCDRotation() {
 
 Vec3 Orc::EndTraining_ParticleCoinPos() const {
     return objectCD->Object().Position();
+}
+
+Vec3 Orc::Expedition_ParticleCoinPos() const {
+    return EndTraining_ParticleCoinPos() + Expedition_ParticleCoinPosFix;
 }
 
 } // namespace tuskhold

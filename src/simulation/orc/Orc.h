@@ -11,12 +11,18 @@ namespace tuskhold {
 class Animator;
 class RadialTimer;
 
+using OrcStateContext = StateContext<IOrcState>;
+
 /// One recruit, from its landing until it graduates, goes to war or is turned away. It is lent by the pool and ticked
 /// by the frame dispatcher; its states, the gates, the grounds and the station move it along its road.
 class Orc : public UpdateMono<> {
 public:
     /// Borrows an orc and starts it at the landing place of the ship or the airship.
     static Orc& Spawn(bool airship);
+
+    /// In units a second, with the epic bonus.
+    static float MoveSpeed();
+    static float EpicMoveSpeedRate();
 
     void Declare(Fields& fields) override;
     void UpdateDo() override { context.StateUpdate(); }
@@ -51,11 +57,11 @@ public:
     /// Stands or walks: in the attached model with `orcwear`, else in its own. What is playing is not restarted.
     void PlayStandBy(bool standby, bool orcwear);
 
-    /// Borrows a model from the pool and shows it, fresh, in place of its own. It must not wear one already.
+    /// Borrows a model from the pool and changes into it, at its first state and normal speed.
     SceneObject& AttachModel(eBundle group, const std::string& name);
 
-    /// Gives the attached model back, if there is one, and shows its own.
-    void DetachModel();
+    /// Shows a borrowed model in place of its own, or with null its own again. The one it wore goes back to the pool.
+    void ChangeOrcObject(SceneObject* model);
     void ShowOrcWalkObject(bool show);
 
     /// The attached model's animator; null while it wears none.
@@ -71,7 +77,9 @@ public:
     void SetSpriteCDParent(SceneObject* parent);
     void FixSpriteCDRotation();
 
+    /// Where the money that it has earned is shown.
     Vec3 EndTraining_ParticleCoinPos() const;
+    Vec3 Expedition_ParticleCoinPos() const;
 
     // What the states of its road tell one another.
     std::string currentNodeKey;               ///< The node it stands at or passed last.
@@ -95,7 +103,7 @@ private:
     RadialTimer* objectCD = nullptr;
     std::string_view nowPlaying;
     std::string_view nowPlayingTraining;
-    StateContext<IOrcState> context;
+    OrcStateContext context;
 };
 
 } // namespace tuskhold

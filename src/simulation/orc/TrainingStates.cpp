@@ -79,7 +79,7 @@ void OrcStateDoTraining::CDEnd() {
     orc.SetState(eOrcState::MoveToTrainingEnter);
     // The ground pays at the timer, which may hang on the model, so the model goes back to the pool after that.
     ground.MoveOutTrain(orc);
-    orc.DetachModel();
+    orc.ChangeOrcObject(nullptr);
     ground.MoveOutLine();
     orc.ShowCD(false);
 }

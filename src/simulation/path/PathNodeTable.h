@@ -24,7 +24,15 @@ public:
     eNodeType NodeType(std::string_view id) const { return Row(id).NodeType; }
     const std::vector<std::string>& ConnectNodes(std::string_view id) const { return Row(id).ConnectNodes; }
 
-    /// The ids of all nodes of one type, in file order.
+    // The ids of all nodes of one type, in file order.
+    std::vector<std::string> Nodes_Start() const { return Nodes(eNodeType::Start); }
+    std::vector<std::string> Nodes_Gate() const { return Nodes(eNodeType::Gate); }
+    std::vector<std::string> Nodes_Training() const { return Nodes(eNodeType::Training); }
+    std::vector<std::string> Nodes_Station() const { return Nodes(eNodeType::Station); }
+    std::vector<std::string> Nodes_End() const { return Nodes(eNodeType::End); }
+    std::vector<std::string> Nodes_Expedition() const { return Nodes(eNodeType::Expedition); }
+
+private:
     std::vector<std::string> Nodes(eNodeType type) const;
 };
 

@@ -39,16 +39,10 @@ void StationObject::AddInStation(Orc& orc) {
     group.push_back(&orc);
 }
 
-void StationObject::GraduateIfReady(const Orc& orc) {
+StationValue StationObject::OrcInStationValue(const Orc& orc) const {
     const auto holdsOrc = [&orc](const StationValue& group) { return std::ranges::count(group, &orc) > 0; };
-    const auto isWaiting = [](const Orc* member) { return member->StateNow() == eOrcState::WaitGraduation; };
-
     const auto group = std::ranges::find_if(stationValues, holdsOrc);
-    if (group != stationValues.end() && group->size() == StationGrid::Places &&
-        std::ranges::all_of(*group, isWaiting)) {
-        DoGraduation(*group);
-        stationValues.erase(group);
-    }
+    return group != stationValues.end() ? *group : StationValue{};
 }
 
 void StationObject::DoGraduation(const StationValue& group) {
@@ -61,7 +55,8 @@ void StationObject::DoGraduation(const StationValue& group) {
     for (Orc* member : group) {
         member->SetState(eOrcState::GraduationRaise);
     }
-    MusicSystem::Instance().PlaySound(SoundName::March, *soundSourceThis);
+    MusicSystem::PlaySound(SoundName::March, *soundSourceThis);
+    std::erase(stationValues, group);
     Particle::Show("ParticleOut", particlePos);
     ParticleWithText::Show(Object().Position() + AxisUp * CoinTextHeight, Common::BigNumberString(total));
 }

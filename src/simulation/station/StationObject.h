@@ -11,6 +11,9 @@ namespace tuskhold {
 class AudioSource;
 class Orc;
 
+/// The members of a graduating group, in order of arrival.
+using StationValue = std::vector<Orc*>;
+
 /// Where orcs graduate, fifteen at a time. Every group has all the places to itself, so a new one may begin to gather
 /// while the one before still stands there.
 class StationObject : public Component {
@@ -23,15 +26,13 @@ public:
     /// Puts an orc into the newest group and gives it its `stationPos`.
     void AddInStation(Orc& orc);
 
-    /// Graduates an orc's group if that is full and all its members stand at their places.
-    void GraduateIfReady(const Orc& orc);
+    /// A copy of the group that an orc is in; empty when it is in none.
+    StationValue OrcInStationValue(const Orc& orc) const;
 
-private:
-    /// The members of a group, in order of arrival.
-    using StationValue = std::vector<Orc*>;
-
+    /// Pays for a group, sets it cheering and forgets it.
     void DoGraduation(const StationValue& group);
 
+private:
     StationGrid grid;
     Vec3 particlePos{0};
     AudioSource* soundSourceThis = nullptr;

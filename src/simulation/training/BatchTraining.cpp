@@ -75,8 +75,12 @@ Task BatchTraining::TakeSeat(Orc& orc) {
     seat.isReady = true;
 }
 
+bool BatchTraining::IsReady(int no) const {
+    return std::ranges::all_of(Crew(no), [](const Seat& seat) { return seat.orc == nullptr || seat.isReady; });
+}
+
 Task BatchTraining::DelayTillReady(int no) {
-    while (std::ranges::any_of(Crew(no), [](const Seat& seat) { return seat.orc != nullptr && !seat.isReady; })) {
+    while (!IsReady(no)) {
         co_await NextFrame();
     }
     for (const Seat& seat : Crew(no)) {

@@ -45,6 +45,7 @@ private:
     void GoTrainingPos(Orc& orc) override;
     void TakeBatch(int no);
     Task TakeSeat(Orc& orc);
+    bool IsReady(int no) const;
     Task DelayTillReady(int no);
     std::size_t SeatIndex(const Orc& orc) const;
 

@@ -19,6 +19,10 @@ void TrainingGolem::Awake() {
     BatchTraining::Awake();
     FormCrews(1, ResourceStation::LoadJson<TrainingTable>().SpaceMax(ID()));
     animatorGolem->Play("idle");
+    HideAllTraining();
+}
+
+void TrainingGolem::HideAllTraining() const {
     for (const SceneObject* spot : TrainingPos()) {
         spot->Parent()->SetActive(false);
     }

@@ -24,6 +24,7 @@ private:
     Task WalkToSeat(Orc& orc, Vec3 seat) override;
     void OnBatchReady(int no) override;
     void AfterTraining(Orc& orc) override;
+    void HideAllTraining() const;
 
     Animator* animatorGolem = nullptr;
 };

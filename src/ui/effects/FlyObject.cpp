@@ -79,8 +79,16 @@ void FlyCoin::Send(const BigAmount& addMoney, const Vec3& startPos, eSortingLaye
     coin.Fly(addMoney, startPos, GameSystem::Instance().CoinPos(), layer);
 }
 
-void FlyCoin::Start() {
+void FlyCoin::Awake() {
+    FlyObject::Awake();
     UIStation::Instance().RegisterUIOpen(*this);
+}
+
+void FlyCoin::SwitchObserver(bool isAnyOpen) {
+    // Every coin hears the state again each time a new one registers.
+    if (std::exchange(haveAnyPopupOpen, isAnyOpen) != isAnyOpen) {
+        SetSortingLayer(LayerFor(isAnyOpen));
+    }
 }
 
 void FlyCoin::Fly(const BigAmount& addMoney, const Vec3& startPos, const Vec3& target, eSortingLayer layer) {
@@ -94,7 +102,7 @@ void FlyCoin::TweenValue() {
 
 void FlyGem::Send(int addGem, const Vec3& startPos) {
     auto& gem = PoolSystem::Instance().Get<FlyGem>(eBundle::Game, "FlyGem", nullptr);
-    gem.Fly(addGem, startPos, GameSystem::Instance().GemPos(), eSortingLayer::Loading);
+    gem.Fly(addGem, startPos, GameSystem::Instance().GemPos(), Common::SortingLayer_Loading);
 }
 
 void FlyGem::Fly(int addGem, const Vec3& startPos, const Vec3& target, eSortingLayer layer) {

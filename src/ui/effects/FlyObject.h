@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/draw/SortingLayer.h"
 #include "engine/tween/Tween.h"
-#include "foundation/core/BigAmount.h"
+#include "foundation/core/Common.h"
 #include "foundation/core/UpdateSystem.h"
 #include "ui/UIStation.h"
 #include "ui/effects/Follow.h"
@@ -50,23 +49,28 @@ private:
 class FlyCoin : public FlyObject, public IUIOpenObserver {
 public:
     /// Sends a pooled coin to the money counter.
-    static void Send(const BigAmount& addMoney, const Vec3& startPos, eSortingLayer layer = eSortingLayer::Loading);
+    static void Send(const BigAmount& addMoney, const Vec3& startPos,
+                     eSortingLayer layer = Common::SortingLayer_Loading);
 
     /// Behind the popups, or in front of everything.
     static eSortingLayer LayerFor(bool isBehindPopup) {
-        return isBehindPopup ? eSortingLayer::FlyObject : eSortingLayer::Loading;
+        return isBehindPopup ? Common::SortingLayer_FlyObject : Common::SortingLayer_Loading;
     }
 
     FlyCoin() : FlyObject(Vec3(0.6F)) {}
 
-    void Start() override;
-    void SwitchObserver(bool haveAnyPopupOpen) override { SetSortingLayer(LayerFor(haveAnyPopupOpen)); }
+    void Awake() override;
+
+    /// It keeps the layer that its sender chose until a popup opens or the last one closes.
+    void SwitchObserver(bool isAnyOpen) override;
+
     void Fly(const BigAmount& addMoney, const Vec3& startPos, const Vec3& target, eSortingLayer layer);
 
 private:
     void TweenValue() override;
 
     BigAmount addValue;
+    bool haveAnyPopupOpen = false;
 };
 
 class FlyGem : public FlyObject {
