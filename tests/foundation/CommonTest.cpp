@@ -1,5 +1,6 @@
 #include "foundation/core/Common.h"
 
+#include "engine/colliders/BoxCollider.h"
 #include "engine/core/Error.h"
 #include "engine/input/PointerEvent.h"
 #include "harness/Game.h"
@@ -95,6 +96,16 @@ TEST(Common, MeasuresAndConverts) {
     EXPECT_EQ(Common::BigAmountToFloatPercent(7), 1);
     EXPECT_THAT(Common::GetBeizerList({0, 0, 0}, {8, 16, 0}, {16, 0, 0}, 4),
                 ElementsAre(Vec3(4, 6, 0), Vec3(8, 8, 0), Vec3(12, 6, 0), Vec3(16, 0, 0)));
+}
+
+TEST(Common, FindsTheCornersOfAColliderInTheWorld) {
+    const Game game({.scene = ""});
+    SceneObject& box = TheScene().Create("Box");
+    box.SetPosition({10, 20, 30});
+    box.SetLocalScale({4, 6, 8});
+    const ColliderPoint corners = Common::MathColliderPoint(box.Add<BoxCollider>());
+    EXPECT_EQ(corners.LeftUp, Vec3(8, 23, 30));
+    EXPECT_EQ(corners.RightDown, Vec3(12, 17, 30));
 }
 
 TEST(Common, TimerRunsOnceUnlessItIsDisposed) {
