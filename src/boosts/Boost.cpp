@@ -2,7 +2,7 @@
 
 #include "tutorial/TutorialSystem.h"
 #include "ui/UIStation.h"
-#include "ui/popups/PopupWatchAD.h"
+#include "ui/popups/rewards/PopupWatchAD.h"
 
 namespace tuskhold {
 namespace {

@@ -4,7 +4,7 @@
 #include "foundation/player/ValueSystem.h"
 #include "tutorial/TutorialSystem.h"
 #include "ui/UIStation.h"
-#include "ui/popups/OfflinePopups.h"
+#include "ui/popups/rewards/OfflinePopups.h"
 
 #include <algorithm>
 #include <chrono>

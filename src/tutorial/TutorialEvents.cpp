@@ -7,8 +7,8 @@
 #include "simulation/training/TrainingObject.h"
 #include "tutorial/TutorialSystem.h"
 #include "tutorial/TutorialTheater.h"
-#include "ui/popups/PopupTraining.h"
-#include "ui/popups/PopupTrainingBase.h"
+#include "ui/popups/camp/PopupTraining.h"
+#include "ui/popups/camp/PopupTrainingBase.h"
 
 #include <algorithm>
 #include <cctype>

@@ -11,8 +11,8 @@
 #include "harness/Records.h"
 #include "simulation/ship/ShipObject.h"
 #include "tutorial/TutorialSystem.h"
-#include "ui/popups/PopupTraining.h"
-#include "ui/popups/PopupTrainingBase.h"
+#include "ui/popups/camp/PopupTraining.h"
+#include "ui/popups/camp/PopupTrainingBase.h"
 
 #include <gmock/gmock.h>
 

@@ -3,7 +3,7 @@
 #include "foundation/assets/AtlasStation.h"
 #include "foundation/debug/Debuger.h"
 #include "harness/CheatMode.h"
-#include "ui/popups/PopupQuit.h"
+#include "ui/popups/options/PopupQuit.h"
 
 namespace tuskhold {
 namespace {

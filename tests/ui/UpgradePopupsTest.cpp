@@ -5,7 +5,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "foundation/assets/ResourceStation.h"
 #include "foundation/tables/EconomyTables.h"
-#include "ui/popups/PopupTraining.h"
+#include "ui/popups/camp/PopupTraining.h"
 
 namespace tuskhold {
 namespace {

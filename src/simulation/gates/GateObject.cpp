@@ -11,7 +11,7 @@
 #include "foundation/tables/EconomyTables.h"
 #include "simulation/CampTap.h"
 #include "ui/UIStation.h"
-#include "ui/popups/PopupGate.h"
+#include "ui/popups/camp/PopupGate.h"
 
 namespace tuskhold {
 namespace {

@@ -7,7 +7,7 @@
 #include "simulation/RadialTimer.h"
 #include "tutorial/TutorialSystem.h"
 #include "ui/UIStation.h"
-#include "ui/popups/PopupShip.h"
+#include "ui/popups/camp/PopupShip.h"
 
 namespace tuskhold {
 

@@ -11,7 +11,7 @@
 #include "tutorial/TutorialSystem.h"
 #include "ui/UIStation.h"
 #include "ui/effects/Particle.h"
-#include "ui/popups/PopupTrainingBase.h"
+#include "ui/popups/camp/PopupTrainingBase.h"
 
 namespace tuskhold {
 namespace {

@@ -16,7 +16,7 @@
 #include "ui/UIStation.h"
 #include "ui/effects/FlyObject.h"
 #include "ui/effects/Particle.h"
-#include "ui/popups/PopupTraining.h"
+#include "ui/popups/camp/PopupTraining.h"
 
 namespace tuskhold {
 namespace {

@@ -11,7 +11,7 @@
 #include "simulation/RadialTimer.h"
 #include "simulation/war/WarObject.h"
 #include "ui/UIStation.h"
-#include "ui/popups/PopupExpedition.h"
+#include "ui/popups/war/PopupExpedition.h"
 
 namespace tuskhold {
 

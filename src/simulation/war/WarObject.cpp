@@ -9,8 +9,8 @@
 #include "simulation/war/ExpeditionObject.h"
 #include "simulation/war/WarReward.h"
 #include "ui/UIStation.h"
-#include "ui/popups/PopupMap.h"
-#include "ui/popups/WarResultPopups.h"
+#include "ui/popups/war/PopupMap.h"
+#include "ui/popups/war/WarResultPopups.h"
 
 #include <array>
 

@@ -5,8 +5,8 @@
 #include "engine/widgets/Image.h"
 #include "foundation/assets/AtlasStation.h"
 #include "ui/hud/PopupButton.h"
-#include "ui/popups/PopupAchievements.h"
-#include "ui/popups/PopupEpicUpgrades.h"
+#include "ui/popups/camp/PopupEpicUpgrades.h"
+#include "ui/popups/rewards/PopupAchievements.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 #include "ui/Feedback.h"
 #include "ui/hud/CustomGridLayout.h"
 #include "ui/hud/PopupButton.h"
-#include "ui/popups/OfflinePopups.h"
+#include "ui/popups/rewards/OfflinePopups.h"
 
 namespace tuskhold {
 namespace {

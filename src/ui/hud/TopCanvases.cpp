@@ -11,8 +11,8 @@
 #include "simulation/war/WarObject.h"
 #include "ui/effects/FlyObject.h"
 #include "ui/hud/PopupButton.h"
-#include "ui/popups/PopupMap.h"
-#include "ui/popups/PopupOption.h"
+#include "ui/popups/options/PopupOption.h"
+#include "ui/popups/war/PopupMap.h"
 
 namespace tuskhold {
 namespace {

@@ -3,14 +3,14 @@
 #include "harness/Records.h"
 #include "screenshots/Shoot.h"
 #include "ui/UIStation.h"
-#include "ui/popups/PopupEpicUpgrades.h"
-#include "ui/popups/PopupGate.h"
-#include "ui/popups/PopupOption.h"
-#include "ui/popups/PopupQuit.h"
-#include "ui/popups/PopupRate.h"
-#include "ui/popups/PopupShip.h"
-#include "ui/popups/PopupTraining.h"
-#include "ui/popups/PopupTrainingBase.h"
+#include "ui/popups/camp/PopupEpicUpgrades.h"
+#include "ui/popups/camp/PopupGate.h"
+#include "ui/popups/camp/PopupShip.h"
+#include "ui/popups/camp/PopupTraining.h"
+#include "ui/popups/camp/PopupTrainingBase.h"
+#include "ui/popups/options/PopupOption.h"
+#include "ui/popups/options/PopupQuit.h"
+#include "ui/popups/options/PopupRate.h"
 
 namespace tuskhold {
 namespace {

@@ -1,10 +1,10 @@
-#include "ui/popups/PopupAchievements.h"
+#include "ui/popups/rewards/PopupAchievements.h"
 
 #include "boosts/achievements/AchievementManager.h"
 #include "engine/scene/Fields.h"
 #include "engine/widgets/ScrollView.h"
 #include "ui/UIStation.h"
-#include "ui/popups/rows/ElementAchievements.h"
+#include "ui/popups/rewards/ElementAchievements.h"
 
 namespace tuskhold {
 

@@ -1,4 +1,4 @@
-#include "ui/popups/rows/ElementEpicUpgrades.h"
+#include "ui/popups/camp/ElementEpicUpgrades.h"
 
 #include "engine/scene/Fields.h"
 #include "engine/widgets/Button.h"

@@ -1,11 +1,11 @@
-#include "ui/popups/PopupTrainingBase.h"
+#include "ui/popups/camp/PopupTrainingBase.h"
 
 #include "engine/scene/Fields.h"
 #include "engine/widgets/ScrollView.h"
 #include "foundation/assets/ResourceStation.h"
 #include "foundation/tables/EconomyTables.h"
 #include "ui/UIStation.h"
-#include "ui/popups/rows/ElementTrainingBase.h"
+#include "ui/popups/camp/ElementTrainingBase.h"
 
 namespace tuskhold {
 

@@ -1,4 +1,4 @@
-#include "ui/popups/rows/ElementTrainingBase.h"
+#include "ui/popups/camp/ElementTrainingBase.h"
 
 #include "boosts/achievements/AchievementManager.h"
 #include "engine/scene/Fields.h"
@@ -13,7 +13,7 @@
 #include "simulation/training/TraingBaseObject.h"
 #include "tutorial/TutorialSystem.h"
 #include "ui/UIStation.h"
-#include "ui/popups/PopupRate.h"
+#include "ui/popups/options/PopupRate.h"
 
 namespace tuskhold {
 namespace {

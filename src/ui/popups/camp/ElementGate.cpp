@@ -1,4 +1,4 @@
-#include "ui/popups/rows/ElementGate.h"
+#include "ui/popups/camp/ElementGate.h"
 
 #include "boosts/achievements/AchievementManager.h"
 #include "engine/scene/Fields.h"
@@ -10,8 +10,8 @@
 #include "foundation/tables/LocalizationTable.h"
 #include "simulation/gates/GateObject.h"
 #include "ui/UIStation.h"
-#include "ui/popups/PopupGate.h"
-#include "ui/popups/rows/UpgradeRow.h"
+#include "ui/popups/camp/PopupGate.h"
+#include "ui/widgets/UpgradeRow.h"
 
 namespace tuskhold {
 

@@ -1,4 +1,4 @@
-#include "ui/popups/PopupQuit.h"
+#include "ui/popups/options/PopupQuit.h"
 
 #include "engine/scene/Fields.h"
 #include "engine/widgets/Button.h"

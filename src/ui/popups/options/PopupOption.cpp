@@ -1,4 +1,4 @@
-#include "ui/popups/PopupOption.h"
+#include "ui/popups/options/PopupOption.h"
 
 #include "engine/device/Device.h"
 #include "engine/input/PointerRelay.h"
@@ -13,7 +13,7 @@
 #include "foundation/player/ValueSystem.h"
 #include "ui/Feedback.h"
 #include "ui/UIStation.h"
-#include "ui/popups/PopupRate.h"
+#include "ui/popups/options/PopupRate.h"
 
 namespace tuskhold {
 namespace {

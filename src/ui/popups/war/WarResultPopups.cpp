@@ -1,4 +1,4 @@
-#include "ui/popups/WarResultPopups.h"
+#include "ui/popups/war/WarResultPopups.h"
 
 #include "engine/scene/Fields.h"
 #include "engine/widgets/Button.h"

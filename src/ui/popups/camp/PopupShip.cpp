@@ -1,4 +1,4 @@
-#include "ui/popups/PopupShip.h"
+#include "ui/popups/camp/PopupShip.h"
 
 #include "boosts/achievements/AchievementManager.h"
 #include "engine/scene/Fields.h"
@@ -7,7 +7,7 @@
 #include "foundation/tables/EconomyTables.h"
 #include "simulation/ship/ShipObject.h"
 #include "ui/UIStation.h"
-#include "ui/popups/rows/UpgradeRow.h"
+#include "ui/widgets/UpgradeRow.h"
 
 namespace tuskhold {
 

@@ -1,4 +1,4 @@
-#include "ui/popups/rows/UpgradeRow.h"
+#include "ui/widgets/UpgradeRow.h"
 
 #include "engine/scene/Fields.h"
 #include "engine/widgets/Button.h"

@@ -1,10 +1,10 @@
-#include "ui/popups/PopupExpedition.h"
+#include "ui/popups/war/PopupExpedition.h"
 
 #include "engine/scene/Fields.h"
 #include "foundation/assets/ResourceStation.h"
 #include "foundation/tables/EconomyTables.h"
 #include "ui/UIStation.h"
-#include "ui/popups/rows/ElementExpedition.h"
+#include "ui/popups/war/ElementExpedition.h"
 
 namespace tuskhold {
 

@@ -1,4 +1,4 @@
-#include "ui/popups/rows/ElementAchievements.h"
+#include "ui/popups/rewards/ElementAchievements.h"
 
 #include "boosts/achievements/AchievementManager.h"
 #include "boosts/achievements/AchievementTable.h"

@@ -1,11 +1,11 @@
-#include "ui/popups/PopupGate.h"
+#include "ui/popups/camp/PopupGate.h"
 
 #include "engine/scene/Fields.h"
 #include "engine/widgets/ScrollView.h"
 #include "foundation/assets/ResourceStation.h"
 #include "foundation/tables/EconomyTables.h"
 #include "ui/UIStation.h"
-#include "ui/popups/rows/ElementGate.h"
+#include "ui/popups/camp/ElementGate.h"
 
 namespace tuskhold {
 

@@ -1,4 +1,4 @@
-#include "ui/popups/rows/ElementOffline.h"
+#include "ui/popups/rewards/ElementOffline.h"
 
 #include "boosts/OfflineSystem.h"
 #include "boosts/services/AdsSystem.h"

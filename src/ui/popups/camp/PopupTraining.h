@@ -2,7 +2,7 @@
 
 #include "boosts/achievements/AchievementManager.h"
 #include "ui/Popup.h"
-#include "ui/popups/rows/UpgradeRow.h"
+#include "ui/widgets/UpgradeRow.h"
 
 namespace tuskhold {
 

@@ -1,4 +1,4 @@
-#include "ui/popups/rows/ElementExpedition.h"
+#include "ui/popups/war/ElementExpedition.h"
 
 #include "engine/scene/Fields.h"
 #include "engine/widgets/Image.h"
@@ -10,7 +10,7 @@
 #include "simulation/war/ExpeditionObject.h"
 #include "simulation/war/WarObject.h"
 #include "ui/Currency.h"
-#include "ui/popups/rows/UpgradeRow.h"
+#include "ui/widgets/UpgradeRow.h"
 
 namespace tuskhold {
 

@@ -1,4 +1,4 @@
-#include "ui/popups/OfflinePopups.h"
+#include "ui/popups/rewards/OfflinePopups.h"
 
 #include "boosts/services/AdsSystem.h"
 #include "boosts/services/AnalyticsSystem.h"
@@ -11,7 +11,7 @@
 #include "ui/Feedback.h"
 #include "ui/UIStation.h"
 #include "ui/effects/Particle.h"
-#include "ui/popups/rows/ElementOffline.h"
+#include "ui/popups/rewards/ElementOffline.h"
 
 #include <utility>
 

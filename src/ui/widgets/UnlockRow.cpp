@@ -1,4 +1,4 @@
-#include "ui/popups/rows/UnlockRow.h"
+#include "ui/widgets/UnlockRow.h"
 
 #include "engine/scene/Fields.h"
 #include "engine/widgets/Button.h"

@@ -1,11 +1,11 @@
-#include "ui/popups/PopupEpicUpgrades.h"
+#include "ui/popups/camp/PopupEpicUpgrades.h"
 
 #include "engine/scene/Fields.h"
 #include "engine/widgets/ScrollView.h"
 #include "foundation/assets/ResourceStation.h"
 #include "foundation/tables/EpicUpgradesTable.h"
 #include "ui/UIStation.h"
-#include "ui/popups/rows/ElementEpicUpgrades.h"
+#include "ui/popups/camp/ElementEpicUpgrades.h"
 
 namespace tuskhold {
 

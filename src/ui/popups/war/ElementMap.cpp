@@ -1,4 +1,4 @@
-#include "ui/popups/rows/ElementMap.h"
+#include "ui/popups/war/ElementMap.h"
 
 #include "engine/scene/Fields.h"
 #include "engine/widgets/Button.h"
@@ -9,7 +9,7 @@
 #include "foundation/tables/EconomyTables.h"
 #include "ui/Feedback.h"
 #include "ui/UIStation.h"
-#include "ui/popups/PopupMapWar.h"
+#include "ui/popups/war/PopupMapWar.h"
 
 namespace tuskhold {
 namespace {

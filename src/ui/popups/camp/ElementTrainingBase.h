@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/popups/rows/UnlockRow.h"
+#include "ui/widgets/UnlockRow.h"
 
 namespace tuskhold {
 

@@ -1,4 +1,4 @@
-#include "ui/popups/PopupTraining.h"
+#include "ui/popups/camp/PopupTraining.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Fields.h"

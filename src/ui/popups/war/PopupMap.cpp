@@ -1,4 +1,4 @@
-#include "ui/popups/PopupMap.h"
+#include "ui/popups/war/PopupMap.h"
 
 #include "engine/scene/Fields.h"
 #include "foundation/GameSystem.h"
@@ -6,7 +6,7 @@
 #include "foundation/tables/EconomyTables.h"
 #include "simulation/war/WarObject.h"
 #include "ui/UIStation.h"
-#include "ui/popups/rows/ElementMap.h"
+#include "ui/popups/war/ElementMap.h"
 
 namespace tuskhold {
 

@@ -1,4 +1,4 @@
-#include "ui/popups/PopupMapWar.h"
+#include "ui/popups/war/PopupMapWar.h"
 
 #include "engine/scene/Fields.h"
 #include "engine/widgets/Button.h"

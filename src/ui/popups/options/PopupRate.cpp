@@ -1,4 +1,4 @@
-#include "ui/popups/PopupRate.h"
+#include "ui/popups/options/PopupRate.h"
 
 #include "engine/device/Device.h"
 #include "engine/scene/Fields.h"

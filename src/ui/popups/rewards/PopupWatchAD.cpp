@@ -1,4 +1,4 @@
-#include "ui/popups/PopupWatchAD.h"
+#include "ui/popups/rewards/PopupWatchAD.h"
 
 #include "boosts/AirshipSystem.h"
 #include "boosts/services/AdsSystem.h"
