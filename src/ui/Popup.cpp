@@ -38,6 +38,7 @@ void Popup::Hide() {
         return;
     }
     isLeaving = true;
+    ReleaseIfDue(eRelease::BeforeExit);
     if (manner.exit == eExit::Slide) {
         HidePopupMoveDown(*panel, [this] { FinishHiding(); }, manner.slide);
     } else {
@@ -60,7 +61,11 @@ void Popup::OnAnswer(Button& button, std::function<void()> action) {
 
 void Popup::FinishHiding() {
     GUIBase::Hide();
-    if (manner.kind != eUI::None) {
+    ReleaseIfDue(eRelease::AfterExit);
+}
+
+void Popup::ReleaseIfDue(eRelease moment) const {
+    if (moment == manner.release && manner.kind != eUI::None) {
         UIStation::Instance().RemoveAction(manner.kind);
     }
 }

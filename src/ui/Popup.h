@@ -13,13 +13,16 @@ class Popup : public GUIBase {
 public:
     enum class eEntrance { Slide, Scale, None };
     enum class eExit { Slide, None };
+    /// When the next popup of the queue may open: once this one is closed, or as it starts to close.
+    enum class eRelease { AfterExit, BeforeExit };
 
     /// How one popup differs from the others.
     struct Manner {
-        eUI kind = eUI::None; ///< The request it gives up when it has closed; `None` if it is never queued.
+        eUI kind = eUI::None; ///< The request it gives up on closing; `None` if it is never queued.
         float slide = ScreenHeight;
         eEntrance entrance = eEntrance::Slide;
         eExit exit = eExit::Slide;
+        eRelease release = eRelease::AfterExit;
         std::string_view panelField = "RectPopup";
         std::string_view closeField = "ButtonX";
     };
@@ -48,6 +51,7 @@ protected:
 
 private:
     void FinishHiding();
+    void ReleaseIfDue(eRelease moment) const;
 
     Manner manner;
     Rect* panel = nullptr;

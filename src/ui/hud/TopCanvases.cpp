@@ -61,7 +61,7 @@ void CanvasTop::Declare(Fields& fields) {
     fields.Required("TextNowCount", textNowCount);
     fields.Required("TextWarTime", textWarTime);
     fields.Required("ObjectGo", objectGo);
-    fields.Required("MovePos", movePos);
+    fields.Optional("MovePos", movePos);
 }
 
 void CanvasTop::Awake() {

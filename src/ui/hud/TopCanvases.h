@@ -64,7 +64,7 @@ private:
     Text* textNowCount = nullptr;
     Text* textWarTime = nullptr;
     SceneObject* objectGo = nullptr;
-    Vec3 movePos{0}; ///< Where a tap on the war panel takes the camera's follow target.
+    Vec3 movePos{32, 0, -50}; ///< Where a tap on the war panel takes the camera's follow target.
 };
 
 /// The gem counter.

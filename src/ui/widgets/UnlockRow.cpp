@@ -62,6 +62,7 @@ void UnlockRow::MoneyUnlock() {
         return;
     }
     Feedback(SoundName::MoneyCost);
+    // An unlock saves at once, so the price comes first.
     values.MinusMoney(cost);
     OnUnlock();
     UIStation::ShowButtonParticle(buttonUnlock->Object());

@@ -23,7 +23,7 @@ protected:
 
     virtual bool IsUnlock() const = 0;
 
-    /// Delivers what has just been paid for.
+    /// Delivers the goods, once the player is known to have their price.
     virtual void OnUnlock() = 0;
 
 private:

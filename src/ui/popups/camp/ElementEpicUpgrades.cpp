@@ -9,6 +9,7 @@
 #include "foundation/assets/AtlasStation.h"
 #include "foundation/assets/ResourceStation.h"
 #include "foundation/player/PlayerDataSystem.h"
+#include "foundation/player/ValueSystem.h"
 #include "foundation/tables/LocalizationTable.h"
 #include "ui/UIStation.h"
 
@@ -31,10 +32,6 @@ void ElementEpicUpgrades::Awake() {
     buttonUpgrade->clicked.Add([this] { Upgrade(); });
 }
 
-void ElementEpicUpgrades::OnGemChange(int gem) {
-    buttonUpgrade->SetInteractable(gem >= Cost());
-}
-
 void ElementEpicUpgrades::SetData(std::string_view id) {
     data = &ResourceStation::LoadJson<EpicUpgradesTable>().Data(id);
     imageIconBG->SetColor(data->IconColor);
@@ -44,7 +41,6 @@ void ElementEpicUpgrades::SetData(std::string_view id) {
     sliderPrograss->SetMax(static_cast<float>(data->MaxValue));
     UpdateCost();
     UpdateProgress();
-    ValueSystem::Instance().RegisterGem(*this);
 }
 
 int ElementEpicUpgrades::Level() const {
@@ -63,7 +59,6 @@ void ElementEpicUpgrades::UpdateCost() {
     textCost->SetText(std::to_string(Cost()));
     buttonUpgrade->Object().SetActive(!IsAtTop());
     imageTick->SetActive(IsAtTop());
-    OnGemChange(ValueSystem::Instance().Gem());
 }
 
 void ElementEpicUpgrades::UpdateProgress() {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "foundation/player/ValueSystem.h"
+
+#include <string_view>
 
 namespace tuskhold {
 
@@ -11,12 +12,11 @@ class Slider;
 class Text;
 struct EpicUpgradesData;
 
-/// One permanent upgrade, sold level by level for gems.
-class ElementEpicUpgrades : public Component, public IGemObserver {
+/// One permanent upgrade, sold level by level for gems. With too few of them, its button does nothing.
+class ElementEpicUpgrades : public Component {
 public:
     void Declare(Fields& fields) override;
     void Awake() override;
-    void OnGemChange(int gem) override;
 
     void SetData(std::string_view id);
 

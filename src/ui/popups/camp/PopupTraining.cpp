@@ -32,11 +32,9 @@ const TrainingTable& Grounds() {
 void PopupTraining::PopShow(std::string_view id) {
     if (id.empty()) {
         UIStation::Instance().RemoveAction(Kind);
-        return;
+    } else {
+        UIStation::Canvas<PopupTraining>().Show(id);
     }
-    auto& popup = UIStation::Canvas<PopupTraining>();
-    popup.SetData(id);
-    popup.Show();
 }
 
 float PopupTraining::BonusReward(std::string_view id) {
@@ -80,15 +78,13 @@ void PopupTraining::Declare(Fields& fields) {
 
 void PopupTraining::Start() {
     Popup::Start();
-    OnAnswer(*buttonLeft, [this] { Page(-1, "Left_L", "Show_R"); });
-    OnAnswer(*buttonRight, [this] { Page(1, "Left_R", "Show_L"); });
+    OnAnswer(*buttonLeft, [this] { DoLeft(); });
+    OnAnswer(*buttonRight, [this] { DoRight(); });
 }
 
-void PopupTraining::Hide() {
-    if (IsAnswerable()) {
-        Popup::Hide();
-        UIStation::Instance().RemoveAction(Kind);
-    }
+void PopupTraining::Show(std::string_view id) {
+    Popup::Show();
+    SetData(id);
 }
 
 void PopupTraining::DoClose() {
@@ -192,8 +188,8 @@ void PopupTraining::LevelUpTime() {
 }
 
 void PopupTraining::LevelUpSpace() {
-    TutorialSystem::Instance().DoneStep("UpgradeCapacity");
     Raise(&TrainingValueState::SpaceLevel, eAchievementTypeContent::Capacity);
+    TutorialSystem::Instance().DoneStep("UpgradeCapacity");
     const auto& grounds = GameSystem::Instance().TrainingObjects();
     if (const auto ground = grounds.find(nowID); ground != grounds.end()) {
         ground->second->CheckSpace();
@@ -209,8 +205,8 @@ void PopupTraining::LevelUpLine() {
 void PopupTraining::Raise(int TrainingValueState::* level, eAchievementTypeContent counted) {
     TrainingValueState raised = Levels();
     ++(raised.*level);
-    PlayerDataSystem::Instance().SetTrainingValueState(nowID, raised);
     AchievementManager::Instance().AddRecordValue(TitleOfGround(nowID), counted);
+    PlayerDataSystem::Instance().SetTrainingValueState(nowID, raised);
 }
 
 const TrainingValueState& PopupTraining::Levels() const {

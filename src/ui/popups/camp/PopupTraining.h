@@ -29,22 +29,21 @@ public:
     /// With hundredths while it is small enough for them to matter: "12", "12.50", "1234", "12.34K".
     static std::string RewardText(const BigAmount& reward);
 
-    PopupTraining() : Popup({.closeField = "ButtonClose"}) {}
+    PopupTraining() : Popup({.kind = Kind, .release = eRelease::BeforeExit, .closeField = "ButtonClose"}) {}
 
     void Declare(Fields& fields) override;
     void Start() override;
 
-    /// Unlike the others, it gives up its request before it slides out.
-    void Hide() override;
+    void Show(std::string_view id);
 
     const std::string& NowID() const { return nowID; }
     SceneObject& TransformCapacityButton() const { return elementCapacity->TransformButton(); }
     SceneObject& TransformCloseButton() const;
 
-protected:
+private:
+    using Popup::Show;
     void DoClose() override;
 
-private:
     void SetData(std::string_view id);
     void ShowReward();
     void ShowMilestones();
@@ -60,6 +59,8 @@ private:
     void Raise(int TrainingValueState::* level, eAchievementTypeContent counted);
     const TrainingValueState& Levels() const;
 
+    void DoLeft() { Page(-1, "Left_L", "Show_R"); }
+    void DoRight() { Page(1, "Left_R", "Show_L"); }
     /// Plays the first state, goes `step` grounds on, and plays the second.
     void Page(int step, std::string_view leaving, std::string_view arriving);
     void Turn(int step);

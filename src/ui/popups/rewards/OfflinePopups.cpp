@@ -27,11 +27,7 @@ constexpr Vec2 BurstOffset{24, 0};
 } // namespace
 
 void PopupOffline::PopShow(const BigAmount& money) {
-    auto& popup = UIStation::Canvas<PopupOffline>();
-    popup.profit = std::exchange(popup.awaitsAnswer, true) ? popup.profit + money : money;
-    popup.Show();
-    popup.textProfit->SetText(Common::BigNumberString(popup.profit));
-    popup.elementOffline->Refresh(false);
+    UIStation::Canvas<PopupOffline>().Show(money);
 }
 
 void PopupOffline::Declare(Fields& fields) {
@@ -44,6 +40,13 @@ void PopupOffline::Declare(Fields& fields) {
 void PopupOffline::Start() {
     Popup::Start();
     button3X->clicked.Add([this] { Profit3X(); });
+}
+
+void PopupOffline::Show(const BigAmount& totalProfit) {
+    Popup::Show();
+    profit = std::exchange(awaitsAnswer, true) ? profit + totalProfit : totalProfit;
+    textProfit->SetText(Common::BigNumberString(profit));
+    elementOffline->Refresh(false);
 }
 
 void PopupOffline::Get() {
@@ -80,15 +83,18 @@ void PopupOffline::ShowParticle() const {
 }
 
 void PopupOfflineReward::PopShow(const BigAmount& profit) {
-    auto& popup = UIStation::Canvas<PopupOfflineReward>();
-    popup.tripled = profit * RewardFactor;
-    popup.Show();
-    popup.textProfit->SetText(Common::BigNumberString(popup.tripled));
+    UIStation::Canvas<PopupOfflineReward>().Show(profit);
 }
 
 void PopupOfflineReward::Declare(Fields& fields) {
     Popup::Declare(fields);
     fields.Required("TextProfit", textProfit);
+}
+
+void PopupOfflineReward::Show(const BigAmount& totalProfit) {
+    Popup::Show();
+    tripled = totalProfit * RewardFactor;
+    textProfit->SetText(Common::BigNumberString(tripled));
 }
 
 void PopupOfflineReward::Hide() {

@@ -13,7 +13,6 @@ class PopupOffline : public Popup {
 public:
     static constexpr eUI Kind = eUI::Offline;
 
-    /// While it awaits an answer, the money is added to what it shows.
     static void PopShow(const BigAmount& money);
 
     PopupOffline() : Popup({.kind = Kind, .entrance = eEntrance::None, .closeField = "ButtonClose"}) {}
@@ -21,6 +20,8 @@ public:
     void Declare(Fields& fields) override;
     void Start() override;
 
+    /// While it awaits an answer, the money is added to what it shows.
+    void Show(const BigAmount& totalProfit);
     /// Every way of closing it collects.
     void Hide() override { Get(); }
 
@@ -28,6 +29,7 @@ public:
     bool AwaitsAnswer() const { return awaitsAnswer; }
 
 private:
+    using Popup::Show;
     void DoClose() override { Get(); }
     void Get();
     void Profit3X();
@@ -46,16 +48,22 @@ class PopupOfflineReward : public Popup {
 public:
     static constexpr eUI Kind = eUI::OfflineReward;
 
-    /// Takes the earnings as they were before tripling.
     static void PopShow(const BigAmount& profit);
 
     PopupOfflineReward()
-        : Popup({.kind = Kind, .slide = BackSize920, .exit = eExit::None, .closeField = "ButtonGet"}) {}
+        : Popup({.kind = Kind,
+                 .slide = BackSize920,
+                 .exit = eExit::None,
+                 .release = eRelease::BeforeExit,
+                 .closeField = "ButtonGet"}) {}
 
     void Declare(Fields& fields) override;
+    /// Takes the earnings as they were before tripling.
+    void Show(const BigAmount& totalProfit);
     void Hide() override;
 
 private:
+    using Popup::Show;
     void DoClose() override;
 
     Text* textProfit = nullptr;
@@ -70,7 +78,11 @@ public:
     static void PopShow();
 
     PopupOfflineEarnings()
-        : Popup({.kind = Kind, .slide = BackSize920, .exit = eExit::None, .closeField = "ButtonClose"}) {}
+        : Popup({.kind = Kind,
+                 .slide = BackSize920,
+                 .exit = eExit::None,
+                 .release = eRelease::BeforeExit,
+                 .closeField = "ButtonClose"}) {}
 
     void Declare(Fields& fields) override;
     void Show() override;

@@ -35,10 +35,7 @@ constexpr std::array<Wording, 6> Wordings{{
 } // namespace
 
 void PopupWatchAD::PopShow(Offer shown) {
-    auto& popup = UIStation::Canvas<PopupWatchAD>();
-    popup.offer = std::move(shown);
-    popup.SetupUI();
-    popup.Show();
+    UIStation::Canvas<PopupWatchAD>().Show(std::move(shown));
 }
 
 void PopupWatchAD::Declare(Fields& fields) {
@@ -55,6 +52,12 @@ void PopupWatchAD::Declare(Fields& fields) {
 void PopupWatchAD::Start() {
     Popup::Start();
     OnAnswer(*watchVideo, [this] { WatchVideo(); });
+}
+
+void PopupWatchAD::Show(Offer shown) {
+    offer = std::move(shown);
+    SetupUI();
+    Popup::Show();
 }
 
 void PopupWatchAD::SetupUI() {

@@ -26,8 +26,10 @@ public:
 
     void Declare(Fields& fields) override;
     void Start() override;
+    void Show(Offer shown);
 
 private:
+    using Popup::Show;
     void SetupUI();
     void WatchVideo();
     void DoAdsCallBack();

@@ -24,10 +24,10 @@ void ElementMap::Declare(Fields& fields) {
     fields.Required("ButtonShow", buttonShow);
     fields.Required("ImageFlag", imageFlag);
     fields.Required("ImageMap", imageMap);
-    fields.Required("ColorFinish", colorFinish);
-    fields.Required("ColorWar", colorWar);
-    fields.Required("ColorOn", colorOn);
-    fields.Required("ColorHide", colorHide);
+    fields.Optional("ColorFinish", colorFinish);
+    fields.Optional("ColorWar", colorWar);
+    fields.Optional("ColorOn", colorOn);
+    fields.Optional("ColorHide", colorHide);
 }
 
 void ElementMap::Awake() {
@@ -65,10 +65,12 @@ void ElementMap::DoShowMap() const {
     }
     Feedback();
     auto& detail = UIStation::Canvas<PopupMapWar>();
-    if (!detail.IsAnswerable()) {
-        detail.Show();
+    const Vec2 place = imageMap->Area().AnchoredPosition();
+    if (detail.IsAnswerable()) {
+        detail.SetData(id, place);
+    } else {
+        detail.Show(id, place);
     }
-    detail.SetData(id, imageMap->Area().AnchoredPosition());
 }
 
 } // namespace tuskhold

@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
+#include "foundation/core/Common.h"
 
 #include <string>
 
@@ -27,10 +28,10 @@ private:
     Button* buttonShow = nullptr;
     Image* imageFlag = nullptr;
     Image* imageMap = nullptr;
-    Color colorFinish;
-    Color colorWar;
-    Color colorOn;
-    Color colorHide;
+    Color colorFinish = Common::HexToColor("CA020088");
+    Color colorWar = Common::HexToColor("FD591A88");
+    Color colorOn = Common::HexToColor("E0D3D388");
+    Color colorHide = Color::Clear();
     std::string id;
 };
 

@@ -30,6 +30,11 @@ void PopupMapWar::Awake() {
     OnAnswer(*buttonAttack, [this] { DoAttack(); });
 }
 
+void PopupMapWar::Show(std::string_view warID, Vec2 place) {
+    Popup::Show();
+    SetData(warID, place);
+}
+
 void PopupMapWar::SetData(std::string_view warID, Vec2 place) {
     id = warID;
     const auto& wars = ResourceStation::LoadJson<WarTable>();

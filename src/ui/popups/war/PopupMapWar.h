@@ -22,9 +22,12 @@ public:
     void OnWarChange(bool /*isWar*/) override { CheckButton(); }
 
     /// `place` is the middle of the war's region, from the middle of the map.
+    void Show(std::string_view warID, Vec2 place);
+    /// Turns the open detail to another war.
     void SetData(std::string_view warID, Vec2 place);
 
 private:
+    using Popup::Show;
     void CheckButton();
     void DoAttack();
 

@@ -20,9 +20,7 @@ std::string NameOf(std::string_view warID) {
 } // namespace
 
 void PopupWarFinish::PopShow(std::string_view warID, const WarReward& credited) {
-    auto& popup = UIStation::Canvas<PopupWarFinish>();
-    popup.Show();
-    popup.SetupContent(warID, credited);
+    UIStation::Canvas<PopupWarFinish>().Show(warID, credited);
 }
 
 void PopupWarFinish::Declare(Fields& fields) {
@@ -32,6 +30,12 @@ void PopupWarFinish::Declare(Fields& fields) {
     fields.Required("TextReward", textReward);
 }
 
+void PopupWarFinish::Show(std::string_view warID, const WarReward& credited) {
+    Popup::Show();
+    reward = credited;
+    SetupContent(warID);
+}
+
 void PopupWarFinish::Hide() {
     if (IsAnswerable()) {
         ShowFlyObject();
@@ -39,8 +43,7 @@ void PopupWarFinish::Hide() {
     }
 }
 
-void PopupWarFinish::SetupContent(std::string_view warID, const WarReward& credited) {
-    reward = credited;
+void PopupWarFinish::SetupContent(std::string_view warID) {
     textContent->SetText(Localized("Content_WarFinish", NameOf(warID)));
     imageRewardIcon->SetSprite(CurrencyIcon(reward.type));
     textReward->SetText(CurrencyString(reward.type, reward.amount));
@@ -56,14 +59,17 @@ void PopupWarFinish::ShowFlyObject() const {
 }
 
 void PopupWarFail::PopShow(std::string_view warID) {
-    auto& popup = UIStation::Canvas<PopupWarFail>();
-    popup.Show();
-    popup.textContent->SetText(NameOf(warID));
+    UIStation::Canvas<PopupWarFail>().Show(warID);
 }
 
 void PopupWarFail::Declare(Fields& fields) {
     Popup::Declare(fields);
     fields.Required("TextContent", textContent);
+}
+
+void PopupWarFail::Show(std::string_view warID) {
+    Popup::Show();
+    textContent->SetText(NameOf(warID));
 }
 
 } // namespace tuskhold

@@ -18,10 +18,12 @@ public:
     PopupWarFinish() : Popup({.kind = Kind, .slide = BackSize920}) {}
 
     void Declare(Fields& fields) override;
+    void Show(std::string_view warID, const WarReward& credited);
     void Hide() override;
 
 private:
-    void SetupContent(std::string_view warID, const WarReward& credited);
+    using Popup::Show;
+    void SetupContent(std::string_view warID);
     void ShowFlyObject() const;
 
     Text* textContent = nullptr;
@@ -40,8 +42,11 @@ public:
     PopupWarFail() : Popup({.kind = Kind, .slide = BackSize920}) {}
 
     void Declare(Fields& fields) override;
+    void Show(std::string_view warID);
 
 private:
+    using Popup::Show;
+
     Text* textContent = nullptr;
 };
 
