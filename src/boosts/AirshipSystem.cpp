@@ -69,11 +69,15 @@ void Airship::Manoeuvre(float fromYaw, float toYaw, float height, std::function<
 }
 
 void AirshipSystem::AdsActCallBack() {
+    ShowAirship();
+    SetState(eCoolDownStateNow::CoolDown);
+}
+
+void AirshipSystem::ShowAirship() {
     if (airship == nullptr) {
         airship = &PoolSystem::Instance().Get<Airship>(eBundle::Game, "Airship", nullptr);
     }
     airship->Show();
-    SetState(eCoolDownStateNow::CoolDown);
 }
 
 } // namespace tuskhold

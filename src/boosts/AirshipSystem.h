@@ -34,6 +34,8 @@ public:
     void AdsActCallBack() override;
 
 private:
+    void ShowAirship();
+
     Airship* airship = nullptr; ///< Borrowed for the first flight, and kept.
 };
 

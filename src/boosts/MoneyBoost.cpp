@@ -14,6 +14,10 @@ constexpr int MostExtraTenths = 40;
 /// From the money counter's icon to the burst of coins, roughly straight away from the camera.
 constexpr Vec3 BurstOffset{-5, -5, -5};
 
+void ShowParticle() {
+    Particle::Show("ParticleCoinUI", GameSystem::Instance().CoinPos() + BurstOffset);
+}
+
 } // namespace
 
 MoneyBoost::MoneyBoost(eRewardStyle style, eEpicUpgrades profitUpgrade, int leastExtraTenths)
@@ -30,7 +34,7 @@ void MoneyBoost::SetState(eCoolDownStateNow state) {
 
 void MoneyBoost::AdsActCallBack() {
     ValueSystem::Instance().AddMoney(rewardNow, true);
-    Particle::Show("ParticleCoinUI", GameSystem::Instance().CoinPos() + BurstOffset);
+    ShowParticle();
     SetState(eCoolDownStateNow::CoolDown);
 }
 

@@ -25,15 +25,19 @@ private:
     }
 };
 
-} // namespace
-
-void ShipSpeedUpSystem::AdsActCallBack() {
+void ShipSpeedUp() {
     for (const auto& [id, vehicle] : GameSystem::Instance().WarObject().ExpeditionObjects()) {
         if (ExpeditionCDSystem& timer = vehicle->ExpeditionCDSystem(); timer.IsRunning()) {
             PlayerDataSystem::Instance().GetExpeditionValueState(id).ComeBackTime = timer.EffectTime() - TimeSaved;
             timer.UpdateCD();
         }
     }
+}
+
+} // namespace
+
+void ShipSpeedUpSystem::AdsActCallBack() {
+    ShipSpeedUp();
     SetState(eCoolDownStateNow::CoolDown);
 }
 

@@ -16,6 +16,22 @@ void Run(AdsCallBack::AdsCallBackEvent callback) {
 
 } // namespace
 
+void AdsCallBack::AdsOpenedEvent() {
+    AdRewarded = false;
+    Run(OpenedEvent);
+}
+
+void AdsCallBack::AdsClosedEvent() const {
+    if (AdRewarded) {
+        Run(ClosedEvent);
+    }
+}
+
+void AdsCallBack::AdsRewardedEvent() {
+    AdRewarded = true;
+    Run(RewardedEvent);
+}
+
 void AdsSystem::Initialize() {
     SetAdsCallBackEvent();
     AdNetwork& network = App().Outside().ads;
@@ -32,14 +48,11 @@ void AdsSystem::SetAdsCallBackEvent() {
     AdNetwork& network = App().Outside().ads;
     network.opened.Add([this] {
         Log::Info("Ads Opened Event");
-        adsCallBack.AdRewarded = false;
-        Run(adsCallBack.OpenedEvent);
+        adsCallBack.AdsOpenedEvent();
     });
     network.closed.Add([this] {
         Log::Warning("Ads Closed Event");
-        if (adsCallBack.AdRewarded) {
-            Run(adsCallBack.ClosedEvent);
-        }
+        adsCallBack.AdsClosedEvent();
     });
     network.availabilityChanged.Add([this](bool /*isAvailable*/) {
         Log::Warning("Availability Changed Event");
@@ -55,8 +68,7 @@ void AdsSystem::SetAdsCallBackEvent() {
     });
     network.rewarded.Add([this](const std::string& placement) {
         Log::Error("The ad network rewarded {0}", placement);
-        adsCallBack.AdRewarded = true;
-        Run(adsCallBack.RewardedEvent);
+        adsCallBack.AdsRewardedEvent();
     });
     network.showFailed.Add([this](const std::string& reason) {
         Log::Error("The ad network could not show a video: {0}", reason);

@@ -8,6 +8,11 @@ namespace tuskhold {
 struct AdsCallBack {
     using AdsCallBackEvent = std::function<void()>;
 
+    // What the network reports. Its close counts only when the same view has been rewarded.
+    void AdsOpenedEvent();
+    void AdsClosedEvent() const;
+    void AdsRewardedEvent();
+
     AdsCallBackEvent OpenedEvent{};
     AdsCallBackEvent ClosedEvent{}; ///< The reward is earned.
     AdsCallBackEvent AvailabilityChangedEvent{};

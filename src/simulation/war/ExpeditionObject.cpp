@@ -124,13 +124,16 @@ void ExpeditionObject::UnlockExpeditionCar() {
 }
 
 void ExpeditionObject::CheckExpeditionGo() {
-    if (!CanGo()) {
-        return;
+    if (CanGo()) {
+        ExpeditionGo();
     }
+}
+
+void ExpeditionObject::ExpeditionGo() {
     expeditionCDSystem->DoActive();
     GameSystem::Instance().WarObject().AddNowCount(NowCount());
     ClearSeats();
-    expeditionObservers.Notify(&IExpeditionObserver::OnExpeditionChange, true);
+    NotifyExpedition(true);
     SetState(eExpeditionState::Go);
 }
 
@@ -142,7 +145,7 @@ void ExpeditionObject::SetState(eExpeditionState state) {
     ShowCount();
 
     if (state == eExpeditionState::Go) {
-        Drive(hidePos.z, animationCurveMoveOut, eExpeditionState::StayOut);
+        Drive(AwayZ, animationCurveMoveOut, eExpeditionState::StayOut);
     } else if (state == eExpeditionState::ComeBack) {
         Drive(0, animationCurveMoveIn, eExpeditionState::Idle);
     } else {

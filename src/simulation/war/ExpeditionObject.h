@@ -36,6 +36,8 @@ public:
     /// The one that every camp has.
     static constexpr std::string_view DefaultUnlockID = "EC1";
     static constexpr float MoveTime = 2;
+    /// Where the drive out ends, from the parking place.
+    static constexpr float AwayZ = -140;
 
     void Declare(Fields& fields) override;
     void OnTap(const PointerEvent& event) override;
@@ -79,6 +81,10 @@ private:
     bool IsBoarding() const;
     bool CanGo() const { return IsBoarding() && NowCount() > 0; }
     void ClearSeats();
+    void ExpeditionGo();
+    void NotifyExpedition(bool isExpedition) {
+        expeditionObservers.Notify(&IExpeditionObserver::OnExpeditionChange, isExpedition);
+    }
 
     void SetState(eExpeditionState state);
     void Drive(float z, const Curve& ease, eExpeditionState next);
@@ -97,7 +103,7 @@ private:
     SceneObject* objectGo = nullptr;
     Curve animationCurveMoveOut;
     Curve animationCurveMoveIn;
-    Vec3 hidePos{0, 0, -140};
+    Vec3 hidePos{0, 0, AwayZ};
 
     std::string id;
     eExpeditionState stateNow = eExpeditionState::None;
