@@ -1,5 +1,7 @@
 #include "harness/CampRecord.h"
 
+#include "harness/Records.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -34,7 +36,7 @@ std::string CampRecord::ToJson() const {
     for (const std::string& ground : grounds) {
         record["TrainingValueStates"][ground] = levels;
     }
-    return record.dump();
+    return Records::NewGame(record.dump());
 }
 
 } // namespace tuskhold
