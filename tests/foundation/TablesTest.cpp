@@ -102,6 +102,14 @@ TEST(Localization, SpeaksTheDevicesLanguageForTheWholeRun) {
     }
 }
 
+/// A second row of the same id would silently win over the first.
+TEST(Localization, HasOneRowALineAndNoIdTwice) {
+    const Game game({.scene = ""});
+    const std::string file = AssetStore({ProjectFolder() / "assets"}).ReadFile("Table/LocalizationTable.json");
+    constexpr int LinesOfBraces = 2;
+    EXPECT_EQ(ResourceStation::LoadJson<LocalizationTable>().Count(), std::ranges::count(file, '\n') - LinesOfBraces);
+}
+
 TEST(Localization, HasEveryTextThatTheEconomyNames) {
     const Game game({.scene = ""});
     const auto expectTexts = []<class Table>(const std::string& (Table::*column)(std::string_view) const) {

@@ -12,6 +12,9 @@
 #include "ui/popups/rewards/OfflinePopups.h"
 #include "ui/popups/rewards/PopupAchievements.h"
 #include "ui/popups/rewards/PopupWatchAD.h"
+#include "ui/popups/war/PopupExpedition.h"
+#include "ui/popups/war/PopupMap.h"
+#include "ui/popups/war/WarResultPopups.h"
 
 namespace tuskhold {
 namespace {
@@ -267,11 +270,14 @@ Request Offer() {
             [] { PopupWatchAD::PopShow({.style = Style, .accept = {}, .decline = {}, .profit = Money()}); }};
 }
 
-std::vector<Request> WithRewards(std::vector<Request> requests) {
+std::vector<Request> WithWarsAndRewards(std::vector<Request> requests) {
     using enum eRewardStyle;
     requests.insert(
         requests.end(),
-        {{eUI::Achievements, "//PopupAchievements", &PopupAchievements::PopShow},
+        {{eUI::Map, "//PopupMap", &PopupMap::PopShow},
+         {eUI::Expedition, "//PopupExpedition", &PopupExpedition::PopShow},
+         {eUI::WarFail, "//PopupWarFail", [] { PopupWarFail::PopShow("W12"); }, "//Banner"},
+         {eUI::Achievements, "//PopupAchievements", &PopupAchievements::PopShow},
          {eUI::OfflineEarnings, "//PopupOfflineEarnings", &PopupOfflineEarnings::PopShow},
          {eUI::OfflineReward, "//PopupOfflineReward", [] { PopupOfflineReward::PopShow(Money()); }, "//Head"},
          Offer<Treasure>(),
@@ -308,7 +314,7 @@ TEST(Popups, FitTheScreenAndTheirTextsFitThem) {
     };
     for (const auto& [language, screen, record] : settings) {
         Game game({.record = record(LongFigures), .language = language, .screen = screen});
-        for (const Request& request : WithRewards(Requests)) {
+        for (const Request& request : WithWarsAndRewards(Requests)) {
             request.Queue();
             game.Run(SlideTime, 0.2);
             const Box2 panel = PixelsOf(Game::Find(request.root + "/Panel"));

@@ -282,7 +282,7 @@ TEST(PopupGate, SellsOneGateAfterAnother) {
         game.Tap(row + "//Unlock");
         EXPECT_EQ(Money(), 0);
         EXPECT_TRUE(GameSystem::Instance().GateObject().IsUnlockGate(id));
-        EXPECT_EQ(TextAt(row + "/Open/Detail"), "12.0 seconds an orc");
+        EXPECT_EQ(TextAt(row + "/Open/Detail"), "12.0 seconds per orc");
     }
     EXPECT_EQ(RowCount("PopupGate"), 8);
     EXPECT_EQ(AchievementManager::NowValue("Gate_Build"), 7);
@@ -339,7 +339,7 @@ TEST(PopupShip, ShowsWhatAnEpicUpgradeHasChangedSinceItWasLastOpen) {
     Game game({.record = Records::AllUnlocked(R"({"ShipValueState": {"TimeLevel": 11}})")});
     Visit(game, TheShip());
     EXPECT_EQ(TextAt("//PopupShip//Frequency/Detail"), "Every 25 seconds");
-    EXPECT_EQ(TextAt("//PopupShip//Seats/Detail"), "2 orcs a trip");
+    EXPECT_EQ(TextAt("//PopupShip//Seats/Detail"), "2 orcs per trip");
     GoBack(game);
 
     TapAndWait(game, "//Hud//EpicUpgrades");
@@ -350,7 +350,7 @@ TEST(PopupShip, ShowsWhatAnEpicUpgradeHasChangedSinceItWasLastOpen) {
 
     Visit(game, TheShip());
     EXPECT_EQ(TextAt("//PopupShip//Frequency/Detail"), "Every 22.72727 seconds");
-    EXPECT_EQ(TextAt("//PopupShip//Seats/Detail"), "3 orcs a trip");
+    EXPECT_EQ(TextAt("//PopupShip//Seats/Detail"), "3 orcs per trip");
 }
 
 } // namespace
