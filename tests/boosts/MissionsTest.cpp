@@ -11,7 +11,6 @@
 #include <gmock/gmock.h>
 
 #include <map>
-#include <set>
 
 namespace tuskhold {
 namespace {
@@ -172,10 +171,8 @@ TEST(Missions, TheShippedOnesUseEveryCounterAndEachCanBeMetAndFitsItsRow) {
         most.erase("Orc_Build");
 
         TapAndWait(game, "//Missions");
-        std::set<std::string> used;
         for (const std::string& id : table.GetListID()) {
             SCOPED_TRACE(id);
-            used.insert(table.Type(id));
             ASSERT_LE(table.Times(id), most.at(table.Type(id)));
             EXPECT_NE(Game::Find<Image>("//Content/" + id + "/Tile/Icon").GetSprite(), nullptr);
             for (const char* part : {"/Title", "/Detail"}) {
@@ -186,7 +183,7 @@ TEST(Missions, TheShippedOnesUseEveryCounterAndEachCanBeMetAndFitsItsRow) {
             Count(table.Type(id));
             Game::Find<Button>("//Content/" + id + "/Claim").clicked.Raise();
         }
-        EXPECT_EQ(used.size(), most.size());
+        EXPECT_EQ(table.DistinctTypes().size(), most.size());
         EXPECT_THAT(Rows(), testing::IsEmpty());
     }
 }

@@ -1,5 +1,7 @@
 #include "boosts/achievements/AchievementTable.h"
 
+#include <algorithm>
+
 namespace tuskhold {
 
 void AchievementData::Read(const TableRow& row) {
@@ -11,6 +13,16 @@ void AchievementData::Read(const TableRow& row) {
     row.Column("ProfitValue", ProfitValue);
     row.Column("AssetIcon", AssetIcon);
     row.Column("ColorBack", ColorBack);
+}
+
+std::vector<std::string> AchievementTable::DistinctTypes() const {
+    std::vector<std::string> types;
+    for (const std::string& id : GetListID()) {
+        if (std::ranges::find(types, Type(id)) == types.end()) {
+            types.push_back(Type(id));
+        }
+    }
+    return types;
 }
 
 } // namespace tuskhold

@@ -36,6 +36,8 @@ public:
 
     /// The ids of the missions that a new game starts with.
     std::span<const std::string> TopThree() const { return std::span(GetListID()).first(std::min(Count(), 3)); }
+    /// The counters that its missions watch, each once, in file order.
+    std::vector<std::string> DistinctTypes() const;
 };
 
 } // namespace tuskhold
