@@ -12,7 +12,7 @@ endef
 
 .DEFAULT_GOAL := help
 .NOTPARALLEL:
-.PHONY: run build test lint format screenshots assets paths install clean help
+.PHONY: run build test soak lint format screenshots assets paths install clean help
 
 run: build ## Play the game; options go in ARGS, as in ARGS="--size 720x1280"
 	build/release/tuskhold $(ARGS)
@@ -23,6 +23,10 @@ build: packages-play ## Build the game as build/release/tuskhold
 test: packages-play packages-test ## Run the tests under AddressSanitizer and UBSan; ONLY='Audio*' picks some
 	$(call build,sanitize,tuskhold_tests)
 	GTEST_FILTER='$(or $(ONLY),*)' ctest --preset sanitize --parallel $(JOBS)
+
+soak: packages-play packages-test ## Play a day of game time at random under the sanitizers; ARGS="--seed 7" replays one
+	$(call build,sanitize,tuskhold_soak)
+	build/sanitize/tuskhold_soak --jobs $(JOBS) $(ARGS)
 
 lint: packages-play packages-lint ## Check the format and run clang-tidy
 	@clang-format-19 --dry-run --Werror $(CODE)
