@@ -2,6 +2,7 @@
 
 #include "engine/camera/Camera.h"
 #include "foundation/GameSystem.h"
+#include "harness/Opening.h"
 #include "soak/Checkups.h"
 #include "soak/Sights.h"
 #include "soak/Starts.h"
@@ -35,7 +36,7 @@ void RandomPlayer::Play(double seconds) {
         }
         RunCheckups();
     }
-    if (IsOpeningOver()) {
+    if (Opening::IsOver()) {
         CheckShownBalances(session);
     }
     CheckRestart(session, {});
@@ -43,7 +44,7 @@ void RandomPlayer::Play(double seconds) {
 
 void RandomPlayer::RunCheckups() {
     session.Note("checked", "memory", session.memory.Check());
-    if (IsOpeningOver()) {
+    if (Opening::IsOver()) {
         CheckNothingIsLocked(session);
         if (dice.OneIn(CheckupsPerDrain)) {
             CheckShownBalances(session);
@@ -61,6 +62,7 @@ void RandomPlayer::Act() {
     const int restless = isCalm ? 0 : 1;
     const std::vector<Habit> habits{
         {"tap", &RandomPlayer::TapWidget, isInPopup ? 400 : 150},
+        {"follow hand", &RandomPlayer::FollowHand, Opening::IsOver() ? 0 : 200},
         {"hold", &RandomPlayer::HoldWidget, 40},
         {"mash", &RandomPlayer::MashWidget, 40},
         {"two taps", &RandomPlayer::TapTwoAtOnce, 30},
@@ -115,6 +117,12 @@ void RandomPlayer::TapWidget() {
     if (const SceneObject* widget = ChooseWidget()) {
         // With no time at all, the press and the release fall in one frame.
         session.Hold(Aim(*widget), dice.OneIn(4) ? 0 : 0.05, AnyPointer());
+    }
+}
+
+void RandomPlayer::FollowHand() {
+    if (const std::optional<Vec2> wanted = Opening::WantedTap()) {
+        session.Hold(*wanted, 0.05, AnyPointer());
     }
 }
 

@@ -19,6 +19,7 @@ private:
 
     // Aimed at something.
     void TapWidget();
+    void FollowHand();
     void HoldWidget();
     void MashWidget();
     void TapTwoAtOnce();

@@ -7,7 +7,6 @@
 #include "foundation/GameSystem.h"
 #include "foundation/player/ValueSystem.h"
 #include "simulation/orc/Orc.h"
-#include "tutorial/TutorialSystem.h"
 
 #include <algorithm>
 
@@ -38,10 +37,6 @@ std::vector<const Orc*> OrcsAbout() {
         }
     }
     return orcs;
-}
-
-bool IsOpeningOver() {
-    return TutorialSystem::Instance().IsUnforce() && !TutorialSystem::Instance().IsTeaching();
 }
 
 std::string BalancesText() {

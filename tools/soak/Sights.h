@@ -28,8 +28,6 @@ std::vector<E> MembersOf() {
 /// Every orc that is not in the pool.
 std::vector<const Orc*> OrcsAbout();
 
-bool IsOpeningOver();
-
 /// The real and the shown balances, for a message.
 std::string BalancesText();
 

@@ -5,6 +5,7 @@
 #include "foundation/GameSystem.h"
 #include "foundation/player/PlayerDataSystem.h"
 #include "foundation/player/ValueSystem.h"
+#include "harness/Opening.h"
 #include "harness/Witnesses.h"
 #include "simulation/orc/Orc.h"
 #include "simulation/ship/ShipObject.h"
@@ -29,14 +30,9 @@ constexpr double BoostPatience = 300;
 constexpr double OpeningPatience = 900;
 constexpr double OrcCountInterval = 0.5;
 
-/// The tutorial reports its progress at the level of errors.
-bool IsExpected(const std::string& error) {
-    return error.starts_with("FeatureTip = ") || error.starts_with("TouchTip(") || error == "Not ContainsKey : ";
-}
-
 void CheckLog(HeardLog& log) {
-    if (const auto error = std::ranges::find_if_not(log.errors, IsExpected); error != log.errors.end()) {
-        throw Error("the log has the error \"{}\"", *error);
+    if (!log.errors.empty()) {
+        throw Error("the log has the error \"{}\"", log.errors.front());
     }
     log.Clear();
 }
@@ -155,7 +151,7 @@ void Watchman::LookAtWar() {
 }
 
 void Watchman::LookAtBoosts() {
-    const bool isOpening = !IsOpeningOver();
+    const bool isOpening = !Opening::IsOver();
     for (const Boost* boost : GameSystem::Boosts()) {
         // A question waits for the player, and the vehicles' speed-up for a vehicle to be away.
         const bool mayWait = isOpening || boost->StateNow() == eCoolDownStateNow::Asking ||
@@ -181,7 +177,8 @@ void Watchman::LookAtPopups() {
 
 void Watchman::LookAtOpening() {
     const TutorialSystem& tutorial = TutorialSystem::Instance();
-    Follow("opening", &tutorial, IsOpeningOver() ? Stage{"Over", "", Forever} : Stage{"Running", "", OpeningPatience});
+    Follow("opening", &tutorial,
+           Opening::IsOver() ? Stage{"Over", "", Forever} : Stage{"Running", "", OpeningPatience});
 }
 
 } // namespace tuskhold::soak
