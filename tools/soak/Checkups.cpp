@@ -8,6 +8,7 @@
 #include "foundation/player/PlayerDataSystem.h"
 #include "foundation/player/ValueSystem.h"
 #include "foundation/tables/EconomyTables.h"
+#include "simulation/ship/ShipObject.h"
 #include "soak/Session.h"
 #include "soak/Sights.h"
 
@@ -124,13 +125,14 @@ void CheckNothingIsLocked(Session& session) {
 }
 
 void CheckShownBalances(Session& session) {
-    session.HoldShip(true);
+    ShipObject& ship = GameSystem::Instance().ShipObject();
+    ship.SetEnabled(false);
     AwaitQuiet(session);
     const ValueSystem& values = ValueSystem::Instance();
     if (values.ShowMoney() != values.Money() || values.ShowGem() != values.Gem()) {
         throw Error("all is quiet, with {}", BalancesText());
     }
-    session.HoldShip(false);
+    ship.SetEnabled(true);
     session.Note("checked", "balances");
 }
 

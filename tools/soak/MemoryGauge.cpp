@@ -17,10 +17,10 @@ namespace {
 /// By then the popups have been opened, and their glyphs made.
 constexpr double WarmUpSeconds = 600;
 
-constexpr std::int64_t ObjectsPerOrc = 1000;
-constexpr std::int64_t SpareObjects = 100000;
-constexpr std::int64_t BytesPerObject = 100000;
-constexpr std::int64_t SpareBytes = 100'000'000;
+constexpr std::int64_t ObjectsPerOrc = 20;
+constexpr std::int64_t SpareObjects = 1000;
+constexpr std::int64_t BytesPerObject = 1200;
+constexpr std::int64_t SpareBytes = 1'000'000;
 
 std::int64_t HeapBytes() {
 #if __has_feature(address_sanitizer)

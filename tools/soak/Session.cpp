@@ -1,8 +1,6 @@
 #include "soak/Session.h"
 
 #include "engine/draw/DrawSystem.h"
-#include "foundation/GameSystem.h"
-#include "simulation/ship/ShipObject.h"
 #include "soak/Starts.h"
 
 #include <unistd.h>
@@ -111,16 +109,6 @@ void Session::Restart(TimeSpan away) {
     game.Restart(away);
     watchman.emplace(tally);
     memory = {};
-}
-
-void Session::HoldShip(bool isHeld) {
-    watchman->SetShipHeld(isHeld);
-    ShipObject& ship = GameSystem::Instance().ShipObject();
-    if (isHeld) {
-        ship.SetState(eShipState::None);
-    } else {
-        ship.Init();
-    }
 }
 
 } // namespace tuskhold::soak

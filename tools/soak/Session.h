@@ -35,9 +35,6 @@ public:
     void Resume(TimeSpan away);
     void Restart(TimeSpan away);
 
-    /// Keeps the ship off shore, so that the camp can come to rest.
-    void HoldShip(bool isHeld);
-
     Dice dice;
     Game game;
     Tally& tally;

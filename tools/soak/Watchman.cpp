@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace tuskhold::soak {
 namespace {
@@ -28,7 +29,9 @@ constexpr double OrcPatience = 180;
 constexpr double LandingPatience = 120;
 constexpr double BoostPatience = 300;
 constexpr double OpeningPatience = 900;
-constexpr double OrcCountInterval = 0.5;
+
+/// What is costly to look at is looked at this often.
+constexpr double RoundInterval = 0.5;
 
 void CheckLog(HeardLog& log) {
     if (!log.errors.empty()) {
@@ -48,6 +51,11 @@ double SecondsUntil(DateTime time) {
     return std::max(TotalSeconds(time - Common::Now()), 0.0);
 }
 
+std::int64_t MissionsClaimed() {
+    return std::ranges::count(PlayerDataSystem::Instance().AchievementStates(), eAchievementState::Completed,
+                              [](const auto& mission) { return mission.second.RewardState; });
+}
+
 /// In a line, moving up counts as well as reaching a node.
 std::string ProgressOf(const Orc& orc) {
     const bool isInLine = orc.StateNow() == eOrcState::WaitGateLine || orc.StateNow() == eOrcState::WaitTrainingLine;
@@ -56,7 +64,7 @@ std::string ProgressOf(const Orc& orc) {
 
 } // namespace
 
-Watchman::Watchman(Tally& counts) : tally(counts) {
+Watchman::Watchman(Tally& counts) : tally(counts), missionsClaimed(MissionsClaimed()) {
     // Those that are left out are over within the frame that enters them, or are not used by the game.
     using enum eOrcState;
     List("orc", {None, ChooseGate, CheckGate, ChooseTraining, CheckTraining, CheckFinal, MoveOutGame});
@@ -82,9 +90,10 @@ void Watchman::Look(HeardLog& log) {
     LookAtBoosts();
     LookAtPopups();
     LookAtOpening();
-    if (App().Time().now >= nextOrcCount) {
-        nextOrcCount = App().Time().now + OrcCountInterval;
+    if (App().Time().now >= nextRound) {
+        nextRound = App().Time().now + RoundInterval;
         LookAtOrcs();
+        CountMissions();
     }
 }
 
@@ -121,7 +130,7 @@ void Watchman::LookAtOrcs() {
 
 void Watchman::LookAtShip() {
     const ShipObject& ship = GameSystem::Instance().ShipObject();
-    const bool mayRest = isShipHeld || !TutorialSystem::Instance().IsUnforce();
+    const bool mayRest = !ship.IsEnabled() || !TutorialSystem::Instance().IsUnforce();
     const double patience = std::max<double>(ShipObject::MaxTime(), LandingPatience);
     Follow("ship", &ship, {EnumName(ship.StateNow()), mayRest ? "held" : "", mayRest ? Forever : patience});
 }
@@ -179,6 +188,11 @@ void Watchman::LookAtOpening() {
     const TutorialSystem& tutorial = TutorialSystem::Instance();
     Follow("opening", &tutorial,
            Opening::IsOver() ? Stage{"Over", "", Forever} : Stage{"Running", "", OpeningPatience});
+}
+
+void Watchman::CountMissions() {
+    const std::int64_t before = std::exchange(missionsClaimed, MissionsClaimed());
+    tally.Add("mission", "claimed", missionsClaimed - before);
 }
 
 } // namespace tuskhold::soak

@@ -25,9 +25,6 @@ public:
     /// The timers that run to a time on the wall clock have been set by it anew.
     void NoteResume() { ++resumes; }
 
-    /// While it is held, a ship that does nothing is not stuck.
-    void SetShipHeld(bool isHeld) { isShipHeld = isHeld; }
-
 private:
     /// Something that has to move on, to another state or with other `progress`, within `patience` seconds.
     struct Stage {
@@ -54,13 +51,14 @@ private:
     void LookAtBoosts();
     void LookAtPopups();
     void LookAtOpening();
+    void CountMissions();
 
     Tally& tally;
     std::map<const void*, Stay> stays;
     std::map<eUI, bool> wasOpen;
-    double nextOrcCount = 0;
+    double nextRound = 0;
     int resumes = 0;
-    bool isShipHeld = false;
+    std::int64_t missionsClaimed;
 };
 
 } // namespace tuskhold::soak
