@@ -20,7 +20,7 @@ namespace {
 /// Longer than any popup takes to come or go, and than any glide of the camera.
 constexpr double SettleSeconds = 1.2;
 
-/// Longer than a reward takes to be announced, fly to its counter and be counted up.
+/// Longer than a reward takes to be announced or to fly to its counter.
 constexpr double QuietSeconds = 5;
 constexpr double LongestDrain = 3600;
 constexpr int MostBackKeys = 20;
@@ -67,16 +67,15 @@ std::string_view FindLocked(Session& session) {
 }
 
 void AwaitQuiet(Session& session) {
-    const ValueSystem& values = ValueSystem::Instance();
     for (const double end = session.Played() + LongestDrain; session.Played() < end;) {
         ClosePopups(session);
-        const std::pair before(values.Money(), values.Gem());
+        const std::string before = BalancesText();
         session.Wait(QuietSeconds);
-        if (before == std::pair(values.Money(), values.Gem()) && !UIStation::HaveAnyPopupOpen()) {
+        if (BalancesText() == before && !UIStation::HaveAnyPopupOpen()) {
             return;
         }
     }
-    throw Error("the camp goes on earning although no ship comes");
+    throw Error("the balances never come to rest although no ship comes: {}", BalancesText());
 }
 
 /// All that neither an absence nor a launch may change, as the game itself reads it.

@@ -40,9 +40,10 @@ void CheckLog(HeardLog& log) {
     log.Clear();
 }
 
+/// The shown gems may dip below zero, when gems are spent that have yet to be counted up.
 void CheckBalances() {
     const ValueSystem& values = ValueSystem::Instance();
-    if (values.Money() < 0 || values.ShowMoney() < 0 || values.Gem() < 0 || values.ShowGem() < 0) {
+    if (values.Money() < 0 || values.ShowMoney() < 0 || values.Gem() < 0) {
         throw Error("a balance is below zero: {}", BalancesText());
     }
 }
