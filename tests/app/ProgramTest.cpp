@@ -116,6 +116,9 @@ protected:
     const std::string program = ProgramPath().parent_path() / "tuskhold";
     const TemporaryFolder data;
     const std::string dataOption = "--data-dir=" + data.Path().string();
+
+    /// For a test that never looks at the picture: drawing it in software is most of what a start costs.
+    const std::string smallOption = "--size=180x320";
 };
 
 TEST_F(ProgramTest, DrawsInAWindowSavesWhenMinimisedAndQuitsCleanly) {
@@ -180,7 +183,8 @@ TEST_F(ProgramTest, TheOpeningCanBePlayedWithTheMouseFromAnEmptyDataFolder) {
 }
 
 TEST_F(ProgramTest, RunsWithoutScreenOrSoundInALanguageWhoseLocaleIsNotInstalled) {
-    Process game({"SDL_VIDEODRIVER=offscreen", "LANG=zh_CN.UTF-8", "TUSKHOLD_AD_KEY=5ec2e7ed", program, dataOption});
+    Process game({"SDL_VIDEODRIVER=offscreen", "LANG=zh_CN.UTF-8", "TUSKHOLD_AD_KEY=5ec2e7ed", program, dataOption,
+                  smallOption});
     ASSERT_TRUE(Eventually([&] { return game.HasEnded() || HasLoaded(); }));
     EXPECT_EQ(game.Stop(SIGINT), 0);
     EXPECT_EQ(data.Get("prefs/NowLanguage"), "ZH_CH");
@@ -192,7 +196,7 @@ TEST_F(ProgramTest, SpeaksTheLanguageOfItsLocale) {
     for (const auto& [locale, language] : std::vector<std::pair<std::string, std::string>>{
              {"en_US", "EN"}, {"zh_TW", "ZH_TW"}, {"ja_JP", "JP"}, {"fr_FR", "EN"}}) {
         data.Put("prefs/NowLanguage", "");
-        Process game({"SDL_VIDEODRIVER=offscreen", "LANG=" + locale + ".UTF-8", program, dataOption});
+        Process game({"SDL_VIDEODRIVER=offscreen", "LANG=" + locale + ".UTF-8", program, dataOption, smallOption});
         ASSERT_TRUE(Eventually([&] { return game.HasEnded() || HasLoaded(); }));
         game.Stop(SIGINT);
         EXPECT_EQ(data.Get("prefs/NowLanguage"), language) << locale;
@@ -211,15 +215,17 @@ TEST_F(ProgramTest, PaysForTheTimeSinceItWasClosedAndLeavesFourReminders) {
         data.Put("prefs/GameSave2", record);
         data.Put("notifications.json", "left by the last run");
 
-        Process game({"SDL_VIDEODRIVER=offscreen", program, dataOption, "--size=180x320"});
+        Process game({"SDL_VIDEODRIVER=offscreen", program, dataOption, smallOption});
         EXPECT_TRUE(Eventually([&] { return game.HasEnded() || data.Get("notifications.json").empty(); }));
+        EXPECT_TRUE(
+            Eventually([&] { return game.HasEnded() || game.Errors().find("FeatureTip") != std::string::npos; }));
         std::this_thread::sleep_for(stay);
         EXPECT_EQ(game.Stop(SIGTERM), 0) << game.Errors();
         return data.Get("prefs/GameSave1") != record;
     };
 
-    // A quit during the loading screen saves nothing, so the stay grows until it outlasts that.
-    std::chrono::milliseconds stay = 1s;
+    // The tips are logged a few frames before a quit would save, so the stay grows until it outlasts those.
+    std::chrono::milliseconds stay = 500ms;
     for (const auto& [away, paid] :
          {std::pair<TimeSpan, std::string>(2min, "0"), {3min, "240"}, {10h, "9600"}, {-1h, "0"}}) {
         while (!visit(away, stay)) {
