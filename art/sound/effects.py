@@ -149,27 +149,27 @@ def attack_golem():
     return mix(0.5 * clang, 0.8 * thump(115, 0.18), 0.5 * burst(0.06, 800, 4000), (0.07, 0.22 * _rubble(0.2, 5)))
 
 
-# Each clip with its peak in decibels below full scale. The orcs' own sounds come by the dozen, so they lie well under
-# the interface's.
+# Each clip with its peak in decibels below full scale. Distance takes 4 dB or more off the camp's sounds at the usual
+# zoom, which leaves them under the interface's.
 EFFECTS = {
-    "ButtonYes": (button_yes, -9),
-    "ButtonNo": (button_no, -9),
-    "AdsFinish": (ads_finish, -8),
-    "MoneyCost": (money_cost, -12),
-    "GemCost": (gem_cost, -12),
-    "AchievementFinish": (achievement_finish, -6),
-    "Graduation": (graduation, -10),
-    "March": (march, -10),
-    "Punch": (punch, -12),
-    "PunchHeavy": (punch_heavy, -11),
-    "Obstacle": (obstacle, -14),
-    "AxCut": (ax_cut, -11),
-    "ArrowShot": (arrow_shot, -14),
-    "Catapult": (catapult, -10),
-    "WolfRider": (wolf_rider, -17),
-    "MagicSpell": (magic_spell, -17),
-    "MagicShoot": (magic_shoot, -17),
-    "MagicExplosion": (magic_explosion, -12),
-    "GolemSummon": (golem_summon, -12),
-    "AttackGolem": (attack_golem, -12),
+    "ButtonYes": (button_yes, -6),
+    "ButtonNo": (button_no, -6),
+    "AdsFinish": (ads_finish, -5),
+    "MoneyCost": (money_cost, -9),
+    "GemCost": (gem_cost, -9),
+    "AchievementFinish": (achievement_finish, -3),
+    "Graduation": (graduation, -5),
+    "March": (march, -5),
+    "Punch": (punch, -7),
+    "PunchHeavy": (punch_heavy, -6),
+    "Obstacle": (obstacle, -9),
+    "AxCut": (ax_cut, -6),
+    "ArrowShot": (arrow_shot, -9),
+    "Catapult": (catapult, -5),
+    "WolfRider": (wolf_rider, -12),
+    "MagicSpell": (magic_spell, -12),
+    "MagicShoot": (magic_shoot, -12),
+    "MagicExplosion": (magic_explosion, -9),
+    "GolemSummon": (golem_summon, -7),
+    "AttackGolem": (attack_golem, -7),
 }
