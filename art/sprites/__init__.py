@@ -26,7 +26,8 @@ def _widget(file):
 
 def _icon(file):
     zoom = int(ElementTree.parse(file).getroot().get("width")) / 128
-    return _sprite(file, outlined(render(file, OVERSAMPLING), ICON_OUTLINE * zoom, ICON_SHADE * zoom))
+    drawing = render_picture(file.read_text(), OVERSAMPLING)
+    return _sprite(file, outlined(drawing, ICON_OUTLINE * zoom, ICON_SHADE * zoom))
 
 
 def _count_badge(count):
