@@ -3,7 +3,7 @@
 import numpy as np
 
 from .. import layout
-from ..kit import Clip, Model, Node, beam, box, join, lathe, write_model, write_template
+from ..kit import Clip, Model, Node, beam, box, ease, join, lathe, write_model, write_template
 from ..kit.palette import BANNER, BONE, FLAME, GOLD, IRON, WOOD, WOOD_DARK, shade
 from ..kit.picture import CAMERA
 from . import ambience, huts, objects, props
@@ -14,16 +14,21 @@ REAR, FRONT = -5.0, 3.5
 HALF_WIDTH = 3.1
 CHIMNEY = (6.2, 10.4, 0)
 SEATS_Y, GO_RISE = 15, 7.6
+DRIVE_TIME = 2
+WHEEL_TURNS = 3  # Fewer than the way would take, at which the spokes would only flicker.
+RAMP_SHUT = -117
 
 
-def _chassis():
-    wheels = props.wheel(2.1, 0.8).move(-2.8, 1.95, HALF_WIDTH + 0.6) + props.wheel(1.7, 0.8).move(
-        5, 1.6, HALF_WIDTH + 0.4
+def _axle(name, x, radius):
+    wheel = props.wheel(radius, 0.8) + join(
+        block(0.45, radius * 1.5, 0.1, WOOD_DARK).move(0, -radius * 0.75, 0.45).turn(z=angle) for angle in (0, 90)
     )
-    ramp = join(
-        box(0.9, 0.25, 4, shade(PLANK, 1 - 0.08 * (step % 2))).move(x=-0.5 - 0.95 * step) for step in range(4)
-    ).turn(z=27)
-    return wheels.paired() + ramp.move(REAR, BED_Y - 0.1) + block(12, 0.7, 5, WOOD_DARK).move(1, BED_Y - 0.8)
+    return Node(name, wheel.move(z=HALF_WIDTH + 0.5).paired(), (x, radius * 0.94, 0))
+
+
+def _ramp():
+    steps = (box(0.9, 0.25, 4, shade(PLANK, 1 - 0.08 * (step % 2))).move(x=-0.5 - 0.95 * step) for step in range(4))
+    return Node("Ramp", join(steps), (REAR, BED_Y - 0.1, 0), (0, 0, 27))
 
 
 def _body():
@@ -69,13 +74,28 @@ def _engine():
     return (boiler.paint(DARK, boiler.centres()[:, 1] > top - 0.01) + grate.paired()).move(x=x) + ram + plough
 
 
+def _drive(name, progress, ramp_keys, then=None):
+    """`progress` is the share of the way out that lies behind, by the share of the time; the game eases it alike."""
+    clip = ambience.flutter(Clip(name, DRIVE_TIME, then=then))
+    for axle in ("RearWheels", "FrontWheels"):
+        clip.drive(axle, turn=lambda t: (0, 0, -360 * WHEEL_TURNS * progress(t / DRIVE_TIME)))
+    for time, angle in ramp_keys:
+        clip.key("Ramp", time, ease.speed_up, turn=(0, 0, angle))
+    return clip.drive("Body", turn=lambda t: (1.5 * wave(t, 0.25), 0, 3 * wave(t, 2 * DRIVE_TIME)))
+
+
 def model():
     staff = pole((FRONT, RAIL_Y, -HALF_WIDTH), (FRONT, 12, -HALF_WIDTH), 0.26)
     flag = ambience.flag(position=(FRONT, 11.9, -HALF_WIDTH), yaw=ambience.WIND_YAW - 90, size=0.7)
     body = Node("Body", _body() + _canopy() + _engine() + staff, children=[flag])
-    clip = Clip("Rumble", ambience.FLUTTER_TIME, loop=True)
-    clip.drive("Body", move=lambda t: (0, 0.06 * wave(t, 0.4), 0), turn=lambda t: (0.5 * wave(t, 0.8), 0, 0))
-    return Model("Wagon", [Node("Wagon", _chassis(), turn=(0, 90, 0), children=[body])], [ambience.flutter(clip)])
+    parts = [body, _ramp(), _axle("RearWheels", -2.8, 2.1), _axle("FrontWheels", 5, 1.7)]
+    frame = block(12, 0.7, 5, WOOD_DARK).move(1, BED_Y - 0.8)
+
+    rumble = ambience.flutter(Clip("Rumble", ambience.FLUTTER_TIME, loop=True))
+    rumble.drive("Body", move=lambda t: (0, 0.06 * wave(t, 0.4), 0), turn=lambda t: (0.5 * wave(t, 0.8), 0, 0))
+    leave = _drive("DriveOut", lambda share: share**3, ((0, 0), (0.3, RAMP_SHUT)))
+    back = _drive("DriveIn", lambda share: (1 - share) ** 3, ((1.6, RAMP_SHUT), (DRIVE_TIME, 0)), then="Rumble")
+    return Model("Wagon", [Node("Wagon", frame, turn=(0, 90, 0), children=parts)], [rumble, leave, back])
 
 
 def _wording(text_id, position, size, order):

@@ -1,5 +1,6 @@
 #include "simulation/war/ExpeditionObject.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/Fields.h"
 #include "engine/text/WorldText.h"
 #include "engine/tween/Tween.h"
@@ -145,8 +146,10 @@ void ExpeditionObject::SetState(eExpeditionState state) {
     ShowCount();
 
     if (state == eExpeditionState::Go) {
+        objectCar->Require<Animator>().Play("DriveOut");
         Drive(AwayZ, animationCurveMoveOut, eExpeditionState::StayOut);
     } else if (state == eExpeditionState::ComeBack) {
+        objectCar->Require<Animator>().Play("DriveIn");
         Drive(0, animationCurveMoveIn, eExpeditionState::Idle);
     } else {
         // A pause or a speed-up may have ended the trip while it was still driving out.
