@@ -1,8 +1,6 @@
 """The orcs of the road: the walker in camp red, six recruits in their own clothes, and the graduate's cheer."""
 
-from dataclasses import replace
-
-from .kit import Model, beam, ease, hull, palette, write_model, write_template
+from .kit import Model, Node, beam, ease, hull, palette, write_model, write_template
 from .kit.palette import rgb
 from .orc_body import CAMP_RED, Outfit, bandana, feather, horned_helmet, mohawk, orc, pointed_hat, topknot
 from .orc_motion import STAND_CYCLE, WALK_CYCLE, Stance, keyed, perform, stand, stride
@@ -37,7 +35,10 @@ def sword():
 
 
 def graduate():
-    """Raises his new sword, and leaps twice for joy, the second time all the way round."""
+    """Raises a sword and leaps twice for joy, the second time all the way round and tossing his helmet sky high.
+
+    He begins and ends as the walker looks, whose place he takes for the moment.
+    """
     rest = Stance(right=25)
     gather = Stance(crouch=0.3, lean=18, nod=8).arms(-25, out=20)
     salute = Stance(lean=-10, nod=-22, right=165, right_out=22, right_grip=-75, right_reach=0.3, left=20, left_out=40)
@@ -56,8 +57,16 @@ def graduate():
         (2.35, salute.but(spin=360), ease.overshoot),
         (CHEER_TIME, rest.but(spin=360)),
     )
-    rig = orc(replace(CAMP_RED, headgear=horned_helmet(palette.GOLD), pauldron=None), right_hand=sword())
-    return Model("orc_raise", [rig], [perform("raise", CHEER_TIME, motion, rig, loop=False)])
+    rig = orc(CAMP_RED, right_hand=sword())
+    head = next(node for node in rig.walk() if node.name == "Head")
+    head.children.append(Node("Helmet", horned_helmet(palette.GOLD)))
+    clip = perform("raise", CHEER_TIME, motion, rig, loop=False)
+    clip.key("Helmet", 1.4, move=(0, 0, 0), turn=(0, 0, 0)).key("Helmet", 2.1, scale=1).key("Helmet", 2.45, scale=0)
+    clip.key("Helmet", 2.45, ease.slow_down, move=(0, 6.5, 0), turn=(0, 540, 0))
+    for part in ("Helmet", "RightTool"):
+        clip.key(part, 0, scale=0).key(part, 0.3, ease.overshoot, scale=1)
+    clip.key("RightTool", CHEER_TIME - 0.25, scale=1).key("RightTool", CHEER_TIME, scale=0)
+    return Model("orc_raise", [rig], [clip])
 
 
 def actor(model, is_heard=True, **animator):
