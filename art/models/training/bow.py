@@ -2,7 +2,7 @@
 
 from ..camp import plants, props
 from ..camp.forms import PLANK, block, pole
-from ..kit import OPEN, Model, Node, beam, ease, join, lathe, palette, polar, ribbon, sail
+from ..kit import OPEN, Model, Node, beam, ease, join, lathe, palette, polar, polygon, ribbon, sail
 from ..kit.palette import BANNER, BLUE, BONE, GOLD, STRAW, WOOD, WOOD_DARK, rgb, shade
 from ..orc_body import Outfit, bandana, feather, orc
 from ..orc_motion import Stance, keyed, perform
@@ -11,6 +11,7 @@ from .site import DETAIL, MARK, Site, ahead
 
 BEARING = 174.5  # The game turns every archer this way.
 RANGE = 13
+TOE_LINE = 1.3
 LANE_WIDTH = 2.95
 LANES = (0, 2, -2, 1, -1, 3, -3, 4, -4)
 BULLSEYE_HEIGHT = 2.2
@@ -118,10 +119,20 @@ def arrow_barrel():
     return props.barrel().scale(0.8) + join(quills)
 
 
-def lane_marks(turf):
-    """A strip of grass along +x, from the line at an archer's toes to beyond his target."""
-    grass = ribbon([(1.2, 0), (RANGE + 1.5, 0)], LANE_WIDTH, turf, MARK)
-    return grass + join(ribbon([(x, 0), (x + 0.3, 0)], LANE_WIDTH, palette.WHITE, DETAIL) for x in (1.2, RANGE - 1.5))
+def lane_point(lane, distance=0.0):
+    """The place that far down a lane from its archer, who stands on an arc. Half numbers are the lanes' edges."""
+    return ahead(polar(-LANE_WIDTH * lane, BEARING + 90), BEARING, distance - 3.2 - 0.14 * lane**2)
+
+
+def mow(site):
+    """Striped grass from the chalk line at the archers' toes to beyond the targets."""
+    for lane in LANES:
+        corners = ((-0.5, TOE_LINE), (0.5, TOE_LINE), (0.5, RANGE + 1.5), (-0.5, RANGE + 1.5))
+        outline = [lane_point(lane + side, distance)[::2] for side, distance in corners]
+        site.add(polygon(outline, shade(TURF, 1 + 0.1 * (lane % 2)), MARK))
+    edges = [lane - 0.5 for lane in range(min(LANES), max(LANES) + 2)]
+    for distance in (TOE_LINE, RANGE - 1.5):
+        site.add(ribbon([lane_point(edge, distance)[::2] for edge in edges], 0.3, palette.WHITE, DETAIL))
 
 
 def enclose(site):
@@ -142,6 +153,7 @@ def design():
     site.pave(STUBBLE, rgb(0xBDB566))
     site.gateway(GAP)
     enclose(site)
+    mow(site)
     for bearing in (47, 312):
         site.put(arrow_barrel(), 17.2, bearing)
     site.scatter(lambda _: plants.tuft(), 14, inner=14.4, outer=14.9, seed=1, gap=GAP + 12)
@@ -150,9 +162,6 @@ def design():
 
     prop, model = target(), site.borrows(archer())
     for index, lane in enumerate(LANES):
-        spot = ahead(polar(-LANE_WIDTH * lane, BEARING + 90), BEARING, -3.2 - 0.14 * lane**2)
-        butt = ahead(spot, BEARING, RANGE)
-        site.add(lane_marks(shade(TURF, 1 + 0.1 * (lane % 2))).place(spot, -BEARING))
-        site.station(prop, butt, BEARING, RANGE)
-        site.show(model.mesh("archery", (1.6, 2.05, 2.5, 1.5)[index % 4]), spot, BEARING)
+        site.station(prop, lane_point(lane, RANGE), BEARING, RANGE)
+        site.show(model.mesh("archery", (1.6, 2.05, 2.5, 1.5)[index % 4]), lane_point(lane), BEARING)
     return site
