@@ -97,6 +97,7 @@ GROUNDS = {
     "T7": Ground("magic", (-120, -76), 16, (-120, -57), "WarRoad1", (0, 1), 4, (1, 0)),
     "T101": Ground("golem", (22, 12), 16, (22, -7), "Avenue0", (0, -1), 5, (-1, 0), places=13),
 }
+START_GROUND = "T101"  # Stands from the first moment of a game.
 
 
 class NodeType(IntEnum):

@@ -268,6 +268,8 @@ TEST(TrainingBase, UnlockingBuildsAGroundOnceAndShowsIt) {
     Camp camp;
     TraingBaseObject& base = GameSystem::Instance().TraingBaseObject();
     base.UnlockTraining("T1");
+    EXPECT_FALSE(Game::Find("TrainingBase/Plots/T1").IsActiveSelf());
+    EXPECT_TRUE(Game::Find("TrainingBase/Plots/T2").IsActiveSelf());
     camp.Run(1.1);
     EXPECT_EQ(&base.FirstTrainingObject(), &Camp::Ground("T1"));
     EXPECT_LT(

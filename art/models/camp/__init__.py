@@ -8,6 +8,7 @@ from . import (
     ambience,
     dragon,
     gates,
+    plots,
     scenery,
     sea,
     ship,
@@ -18,7 +19,9 @@ from . import (
     war_building,
 )
 
-SUBJECTS = (airship, ambience, dragon, gates, scenery, sea, ship, station, training_base, treasure, wagon, war_building)
+SUBJECTS = (
+    airship, ambience, dragon, gates, plots, scenery, sea, ship, station, training_base, treasure, wagon, war_building,
+)  # fmt: skip
 
 
 def build():

@@ -4,9 +4,9 @@ import numpy as np
 
 from .. import layout
 from ..kit import Clip, Model, Node, beam, box, ease, join, lathe, write_model, write_template
-from ..kit.palette import BANNER, BONE, GOLD, INK, IRON, WOOD, WOOD_DARK, shade
-from . import ambience, objects, roads
-from .forms import DARK, PLANK, decal, pole, rope, skull, stake, tube, tusk
+from ..kit.palette import BANNER, BONE, GOLD, IRON, WOOD, WOOD_DARK, shade
+from . import ambience, objects, props, roads
+from .forms import DARK, PLANK, decal, pole, rope, skull, stake, tusk
 from .wall import LINTEL_Y, OPENING, WALL_LINE, lintel_height
 
 DOOR_HEIGHT = 5.8
@@ -16,6 +16,7 @@ TORCH_Z = 3.3
 QUEUE_LENGTH = 18
 # Offsets along x from a gate's node.
 DOOR_X = WALL_LINE - layout.WALL_X
+BARRIER_X = QUEUE_LENGTH - 3
 TORCH_X, FAR_TORCH_X = 0.6, QUEUE_LENGTH + 0.5
 
 
@@ -57,12 +58,10 @@ def _door():
 
 
 def _lock():
+    """Bars across the doors, and a barrier at the mouth of the lane."""
     bar = beam((0.45, 0.9, -3), (0.45, 4.9, 3), 0.7, PLANK).scale(0.5, 1, 1).move(x=0.25)
-    arc = [(np.cos(angle) * 0.62, 0.15 + np.sin(angle) * 0.85, 0) for angle in np.linspace(0, np.pi, 5)]
-    shackle = tube(arc, [0.19] * 5, IRON, 4).turn(y=90).move(y=1.3)
-    keyhole = decal([(0, 1.15), (0.26, 0.9), (0.1, 0.7), (0.2, 0.3), (-0.2, 0.3), (-0.1, 0.7), (-0.26, 0.9)], INK)
-    padlock = box(0.7, 1.55, 1.9, GOLD) + shackle + keyhole.move(x=0.38)
-    return bar + bar.scale(1, 1, -1).move(x=0.1) + padlock.move(1.1, 1.8)
+    barrier = props.barricade().place((BARRIER_X - DOOR_X, 0, 0), 0, 0.72)
+    return bar + bar.scale(1, 1, -1).move(x=0.1) + props.padlock().move(1.1, 1.8) + barrier
 
 
 def _bones():

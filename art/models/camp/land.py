@@ -6,7 +6,7 @@ import numpy as np
 
 from ..kit import Mesh, disc, join, palette, polar
 from ..kit.palette import GRASS, ROAD, SAND, mix, rgb, shade
-from . import fields, plots, roads
+from . import fields, roads
 from .fields import X, Z, noise, patch, sample
 from .forms import at
 
@@ -57,7 +57,6 @@ def surface(forest, yards):
             _sand(),
             _lake(),
             roads.surface(),
-            plots.surface(),
         ]
     )
 

@@ -2,8 +2,8 @@
 
 import numpy as np
 
-from ..kit import Mesh, beam, blob, cone, disc, hull, join, lathe, palette, polar, prism, sail, taper
-from ..kit.palette import BANNER, BONE, GOLD, IRON, STONE, STRAW, WOOD, WOOD_DARK, rgb, shade
+from ..kit import Mesh, beam, blob, box, cone, disc, hull, join, lathe, palette, polar, prism, sail, taper
+from ..kit.palette import BANNER, BONE, GOLD, INK, IRON, STONE, STRAW, WOOD, WOOD_DARK, rgb, shade
 from .forms import (
     DARK,
     HIDE,
@@ -24,6 +24,7 @@ from .forms import (
     skull,
     stake,
     striped,
+    tube,
     tusk,
 )
 
@@ -206,6 +207,14 @@ def barricade():
     spike = beam((-1.5, 0, 0), (1.7, 2.9, 0), 0.55, LOG, 4, 0.1, (False, False))
     spikes = join((spike + spike.scale(-1, 1, 1).move(z=0.5)).move(z=z) for z in (-2.2, -0.2, 1.8))
     return spikes + log(6.4, 0.4, WOOD_DARK).turn(y=90).move(y=1.35)
+
+
+def padlock():
+    """Facing +x."""
+    arc = [(np.cos(angle) * 0.62, 0.15 + np.sin(angle) * 0.85, 0) for angle in np.linspace(0, np.pi, 5)]
+    shackle = tube(arc, [0.19] * 5, IRON, 4).turn(y=90).move(y=1.3)
+    keyhole = decal([(0, 1.15), (0.26, 0.9), (0.1, 0.7), (0.2, 0.3), (-0.2, 0.3), (-0.1, 0.7), (-0.26, 0.9)], INK)
+    return box(0.7, 1.55, 1.9, GOLD) + shackle + keyhole.move(x=0.38)
 
 
 def anvil():

@@ -16,7 +16,7 @@ PASS_X = layout.PASS_MOUTH_X - layout.STATION[0]
 HALF_LANE = 10
 PODIUM = (-38, 0, -16)
 PODIUM_HEIGHT = 2.6
-BRAZIERS = [(x, 0, z) for x in (9.5, -26, -46) for z in (-HALF_LANE - 1.6, HALF_LANE + 1.6)]
+BRAZIERS = [(x, 0, z) for x in (9.5, -20, -46) for z in (-HALF_LANE - 1.6, HALF_LANE + 1.6)]
 
 
 def _parade_ground():

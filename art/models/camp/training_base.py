@@ -72,7 +72,10 @@ def build():
     template = {
         **objects.animated("TrainingBase", at(layout.TRAINING_BASE)),
         **objects.tappable((1, 7, 0), (22, 14, 20)),
-        "TraingBaseObject": {"ObjectTipsUnlcok": "Tip"},
-        "children": {"Tip": objects.hidden(objects.tip("UpArrow", (4, 15, 0), 1.3))},
+        "TraingBaseObject": {"ObjectTipsUnlcok": "Tip", "ObjectPlots": "Plots"},
+        "children": {
+            "Tip": objects.hidden(objects.tip("UpArrow", (4, 15, 0), 1.3)),
+            "Plots": {"template": "Camp/Plots"},
+        },
     }
     write_template("Template/Camp/TrainingBase.yaml", template, __file__)

@@ -28,6 +28,7 @@ bool IsUnlocked(std::string_view id) {
 
 void TraingBaseObject::Declare(Fields& fields) {
     fields.Required("ObjectTipsUnlcok", objectTipsUnlcok);
+    fields.Required("ObjectPlots", objectPlots);
 }
 
 void TraingBaseObject::Awake() {
@@ -84,6 +85,9 @@ std::optional<Vec3> TraingBaseObject::UnlockTraining_NoCameraMove(std::string_vi
 }
 
 Vec3 TraingBaseObject::CloneTraining(std::string_view id) {
+    if (SceneObject* plot = objectPlots->Find(id)) {
+        plot->SetActive(false);
+    }
     const SceneObject& built = ResourceStation::LoadObject(eBundle::Game, Grounds().Asset(id), nullptr);
     if (auto* ground = built.Get<TrainingObject>()) {
         ground->CheckSpace();

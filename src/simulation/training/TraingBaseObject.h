@@ -44,6 +44,7 @@ private:
     Vec3 CloneTraining(std::string_view id);
 
     SceneObject* objectTipsUnlcok = nullptr;
+    SceneObject* objectPlots = nullptr; ///< Its children stand in for the grounds not yet built, named by their ids.
     IdMap<TrainingObject*> trainingObjects;
     std::vector<std::string> listIDTraining; ///< Empty until `Init`.
 };
