@@ -59,7 +59,11 @@ const Screenplay LateWar("war-late", Screenplay::eTour::Everywhere, [](Shoot& sh
     TapAndSnap(shoot, game, "//EC2", "shop");
     game.Back();
     game.Run(SlideTime);
-    TapAndSnap(shoot, game, "//EC1/Go", "victory", 2 + SlideTime);
+    GameSystem::Instance().CameraMove(Game::Find("//EC1").Position() + Vec3(0, 0, -10));
+    game.RunFrames(2);
+    TapAndSnap(shoot, game, "//EC1/Go", "departure", 0.8);
+    game.Run(1.2 + SlideTime);
+    shoot.Snap("victory");
 });
 
 } // namespace
