@@ -1,12 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the missions into assets/Table/AchievementTable.json. Run it after changing this file or tables.py.
+"""Writes the missions into assets/Table/AchievementTable.json. `make economy` runs it.
 
 Missions open in the table's order, three at a time, so one that comes too early would block a place for hours. Each
 goal below therefore gets the price of the last purchase that it asks for, and the table is sorted by that price.
 """
 
 from collections import namedtuple
-from fractions import Fraction
 from itertools import cycle
 
 from tables import GROUNDS, rounded, tables, write_table
@@ -15,8 +14,8 @@ MONEY, GEMS = 1, 101
 GOLEM = "Golem"
 
 # The levels to reach.
-GROUND_LEVELS = {"Value": [10, 25, 50, 100], "Speed": [5, 15], "Capacity": [3, 6], "Size": [4]}
-SHIP_LEVELS = {"Frequency": [3, 8, 16, 26, 36], "Seats": [2, 5, 10, 20, 30]}
+GROUND_LEVELS = {"Value": [10, 25, 50, 100, 150], "Speed": [5, 20, 40], "Capacity": [3, 6], "Size": [4]}
+SHIP_LEVELS = {"Frequency": [3, 8, 16, 26, 36], "Seats": [2, 5, 8, 12, 20, 30]}
 GATE_LEVELS = [5, 15]
 
 # Each training mission counts from nothing. They are spread evenly among the others.
@@ -26,8 +25,11 @@ TRAININGS = [10, 30, 60, 100, 150, 250, 400, 600, 900, 1_200, 1_600, 2_000]
 BUILD_GEMS = 20
 TRAINING_GEMS = 15
 UPGRADE_GEMS = cycle([None, 5, None])
-REFUND = Fraction("1.5")
-MOST_MONEY = 10**19  # A reward is an unsigned 64-bit number.
+REFUND = 3
+
+# A reward is an unsigned 64-bit number, so the dearest upgrades pay gems as well.
+MOST_MONEY = 10**19
+DEAREST_GEMS = 25
 
 GROUND_COSTS = {
     "Value": ("RewardCost", "TrainingValueCost"),
@@ -84,6 +86,10 @@ def gate_goals(row):
         yield level_goal(counter, level, look, "Mission_Speed", row["UpgradeCost"], "GateTimeCost", price)
 
 
+def upgrade_gems(goal):
+    return DEAREST_GEMS if goal.price * REFUND > MOST_MONEY else next(UPGRADE_GEMS)
+
+
 def goals():
     purchases = [*ship_goals()]
     for ground in GROUNDS:
@@ -93,7 +99,7 @@ def goals():
     # The opening builds the axe yard, so a new player has that one to claim at once.
     purchases.sort(key=lambda goal: (goal.counter != "Axe_Build", goal.entry + goal.price))
 
-    ordered = [goal if goal.gems else goal._replace(gems=next(UPGRADE_GEMS)) for goal in purchases]
+    ordered = [goal if goal.gems else goal._replace(gems=upgrade_gems(goal)) for goal in purchases]
     stride = len(ordered) // len(TRAININGS) + 1
     for index, count in enumerate(TRAININGS):
         ordered.insert(2 + index * stride, Goal("Orc_Trained", count, RECRUITS, "Mission_Trained", gems=TRAINING_GEMS))
@@ -107,7 +113,7 @@ def mission_row(goal):
         "LocalInfo": goal.info,
         "Times": goal.times,
         "ProfitType": GEMS if goal.gems else MONEY,
-        "ProfitValue": goal.gems or min(rounded(goal.price * REFUND, digits=2), MOST_MONEY),
+        "ProfitValue": goal.gems or rounded(goal.price * REFUND, digits=2),
         "AssetIcon": goal.look.icon,
         "ColorBack": goal.look.color,
     }

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the economy's tables into assets/Table/ from the formulas below. Run it after changing any of them,
+"""Writes the economy's tables into assets/Table/ from the formulas below. `make economy` runs it,
 and then missions.py, which orders the missions by these prices.
 
 An upgrade costs its object's base price times the multiplier of the level that it starts from. Multipliers are whole
@@ -9,6 +9,7 @@ numbers that begin at 10, so every price is whole and the first level costs ten 
 import json
 from collections import namedtuple
 from fractions import Fraction
+from itertools import pairwise
 from pathlib import Path
 
 TABLE_FOLDER = Path(__file__).resolve().parents[2] / "assets" / "Table"
@@ -29,56 +30,66 @@ TOP_VEHICLE_LEVEL = 21
 
 # Every 25th reward level adds a tenth to the bonus that the training popup shows, so the table has to hold it.
 BONUS_INTERVAL = 25
-REWARD_GROWTH = Fraction("1.025")
 
-Ground = namedtuple("Ground", "id kind after unlock reward spots colors")
+# A reward and its price both rise by a fifth of their first value with each level, and by these factors on top. The
+# price rises a little faster, so every ground slows down in the end and the next one gets its turn.
+REWARD_GROWTH = Fraction("1.03")
+REWARD_PRICE_GROWTH = Fraction("1.05")
+
+# The ship is cheap at first, to fill the camp, and then has to last the whole game. Between two of these levels its
+# price multiplier grows by equal factors.
+SHIP_TIME_CURVE = {1: 10, 6: 300, 24: 10**17, TOP_SHIP_TIME_LEVEL: 10**22}
+SHIP_SEAT_CURVE = {1: 10, 6: 200, 12: 10**17, TOP_SHIP_SEAT_LEVEL: 10**23}
+
+# `level_price` is what the first reward level costs, in multiples of the reward. It sets how slowly the ground grows.
+Ground = namedtuple("Ground", "id kind after unlock reward level_price spots colors")
 GROUNDS = [
-    Ground("T1", "Axe", "None", 500, 10, 9, ("F6C87A", "E39B45", "B96F2C")),
-    Ground("T2", "Swamp", "T1", 4_000, 90, 10, ("A9D67C", "6FAE5A", "3F8057")),
-    Ground("T3", "Fist", "T2", 600_000, 1_800, 9, ("FF9C7D", "E8603F", "B53A2C")),
-    Ground("T4", "Bow", "T3", 90 * 10**6, 45_000, 9, ("8EDDB0", "45B583", "2A8567")),
-    Ground("T5", "Catapult", "T4", 20 * 10**9, 1_500_000, 8, ("A9C4E4", "7194C4", "4A6699")),
-    Ground("T6", "Desert", "T5", 3 * 10**12, 60 * 10**6, 10, ("FFE08A", "F2B33D", "D1842A")),
-    Ground("T7", "Magic", "T6", 4 * 10**14, 3 * 10**9, 9, ("D2A8F7", "9B5BD8", "6638A8")),
-    Ground("T101", "Golem", "Start", 0, 10, 8, ("8FDDE8", "4FAFC9", "35789E")),
+    Ground("T1", "Axe", "None", 500, 10, 4, 9, ("F6C87A", "E39B45", "B96F2C")),
+    Ground("T2", "Swamp", "T1", 2_000, 300, 5, 10, ("A9D67C", "6FAE5A", "3F8057")),
+    Ground("T3", "Fist", "T2", 16_000, 2_500, 6, 9, ("FF9C7D", "E8603F", "B53A2C")),
+    Ground("T4", "Bow", "T3", 4 * 10**6, 400_000, 9, 9, ("8EDDB0", "45B583", "2A8567")),
+    Ground("T5", "Catapult", "T4", 50 * 10**9, 10**9, 14, 8, ("A9C4E4", "7194C4", "4A6699")),
+    Ground("T6", "Desert", "T5", 500 * 10**12, 3 * 10**12, 20, 10, ("FFE08A", "F2B33D", "D1842A")),
+    Ground("T7", "Magic", "T6", 15 * 10**18, 35 * 10**15, 26, 9, ("D2A8F7", "9B5BD8", "6638A8")),
+    Ground("T101", "Golem", "Start", 0, 10, 4, 8, ("8FDDE8", "4FAFC9", "35789E")),
 ]
 
-# What the first level of each of a ground's upgrades costs, in multiples of the ground's base reward.
-FIRST_UPGRADE = {"RewardCost": 4, "TimeCost": 15, "SpaceCost": 20, "LineCost": 10}
+# What the first level of each of a ground's other upgrades costs, in the same measure.
+FIRST_UPGRADE = {"TimeCost": 5, "SpaceCost": 4, "LineCost": 2}
 
-GATE_PRICES = [0, 3_000, 150_000, 10**7, 10**9, 10**11, 10**13, 10**15]
+GATE_PRICES = [0, 200, 1_200, 10**9, 10**11, 10**13, 10**15, 10**17]
 
 # Currency, price, and what the first extra seat costs.
-VEHICLES = [(MONEY, 50_000, 10_000), (MONEY, 50 * 10**6, 5 * 10**6), (MONEY, 10**11, 10**10), (GEM, 200, 10**6)]
+VEHICLES = [(MONEY, 0, 1_000), (MONEY, 300_000, 50_000), (MONEY, 10**10, 10**9), (GEM, 200, 10**8)]
 
 # Orcs to send, minutes, currency, reward. A reward in money is a factor on the income rate.
 WARS = [
-    (20, 30, MONEY, 150),
-    (40, 30, GEM, 60),
-    (70, 40, MONEY, 300),
-    (110, 45, GEM, 120),
-    (160, 50, MONEY, 500),
-    (220, 60, GEM, 200),
-    (300, 60, MONEY, 800),
-    (400, 75, GEM, 300),
-    (520, 90, MONEY, 1_200),
-    (680, 90, GEM, 400),
-    (880, 105, MONEY, 2_000),
-    (1_200, 120, GEM, 800),
+    (20, 30, MONEY, 60),
+    (40, 30, GEM, 100),
+    (80, 30, MONEY, 100),
+    (130, 35, GEM, 200),
+    (200, 40, MONEY, 200),
+    (300, 50, GEM, 400),
+    (450, 60, MONEY, 300),
+    (650, 70, GEM, 600),
+    (900, 80, MONEY, 400),
+    (1_200, 90, GEM, 800),
+    (1_600, 105, MONEY, 600),
+    (2_000, 120, GEM, 1_500),
 ]
 
 # In the order of eEpicUpgrades.
 Epic = namedtuple("Epic", "name icon color value unit price price_step levels")
 EPICS = [
     Epic("TrainingProfit", "Coins", "FFC933", 10, "%", 20, 10, 20),
-    Epic("TrainingTime", "Hourglass", "55A8F2", 5, "%", 20, 10, 10),
+    Epic("TrainingTime", "Hourglass", "55A8F2", 10, "%", 20, 10, 10),
     Epic("MoveSpeed", "IconBoots", "6CCB3C", 5, "%", 10, 5, 10),
-    Epic("ShipCount", "IconSeats", "43BCDD", 1, "", 15, 10, 10),
+    Epic("ShipCount", "IconSeats", "43BCDD", 1, "", 30, 15, 10),
     Epic("ShipTime", "IconShip", "2C9FD0", 5, "%", 15, 10, 10),
     Epic("GateTime", "IconGate", "C98A4B", 5, "%", 10, 5, 10),
     Epic("GraduationProfit", "IconGraduation", "E8503A", 10, "%", 15, 5, 20),
     Epic("DragonPorfit", "DragonRiderIcon", "9B5BD8", 10, "%", 10, 5, 20),
-    Epic("AirShipCount", "AirshipIcon", "7ADBE6", 5, "", 10, 5, 10),
+    Epic("AirShipCount", "AirshipIcon", "7ADBE6", 3, "", 20, 10, 10),
     Epic("TreasurePorfit", "TreasureIcon", "FF8A1E", 10, "%", 10, 5, 20),
 ]
 
@@ -93,18 +104,37 @@ def base_price(first_price):
     return str(max(1, first_price // FIRST_MULTIPLIER))
 
 
-def cost_table(growth, top_level):
+def cost_table(multiplier, top_level):
+    return {level: {"Cost": str(rounded(multiplier(level)))} for level in range(1, top_level + 1)}
+
+
+def steady_costs(growth, top_level):
     """Each level costs `growth` times the one before. The growth is text, so that it is exact on every machine."""
-    return {
-        level: {"Cost": str(rounded(FIRST_MULTIPLIER * Fraction(growth) ** (level - 1)))}
-        for level in range(1, top_level + 1)
-    }
+    return cost_table(lambda level: FIRST_MULTIPLIER * Fraction(growth) ** (level - 1), top_level)
+
+
+def curved_costs(curve):
+    """`curve` gives the multipliers of some levels, among them the first and the last."""
+
+    def multiplier(level):
+        low, high = next(span for span in pairwise(curve) if level <= span[1])
+        return curve[low] * (curve[high] / curve[low]) ** ((level - low) / (high - low))
+
+    return cost_table(multiplier, max(curve))
+
+
+def reward_curve(level, growth):
+    return Fraction(level + 4, 5) * growth ** (level - 1)
 
 
 def reward_multiplier(level):
     """Decimal text with one decimal at most. Base rewards are multiples of 10, so every reward is whole."""
-    tenths = round((level + 4) * REWARD_GROWTH ** (level - 1)) * (10 + level // BONUS_INTERVAL)
+    tenths = round(reward_curve(level, REWARD_GROWTH) * (10 + level // BONUS_INTERVAL))
     return f"{tenths // 10}.{tenths % 10}".removesuffix(".0")
+
+
+def reward_price_multiplier(level):
+    return FIRST_MULTIPLIER * reward_curve(level, REWARD_PRICE_GROWTH)
 
 
 def ground_row(ground):
@@ -118,12 +148,13 @@ def ground_row(ground):
         "UnlockCost": str(ground.unlock),
         "RewardValue": str(ground.reward),
         "SpaceMax": ground.spots,
+        "RewardCost": base_price(ground.reward * ground.level_price),
         **{column: base_price(ground.reward * times) for column, times in FIRST_UPGRADE.items()},
     }
 
 
 def gate_row(index, price):
-    return {"Index": index + 1, "UnlcokCost": str(price), "UpgradeCost": base_price(max(200, price // 5))}
+    return {"Index": index + 1, "UnlcokCost": str(price), "UpgradeCost": base_price(max(50, price // 1_000))}
 
 
 def vehicle_row(number, currency, price, seat_price):
@@ -163,10 +194,10 @@ def epic_row(number, epic):
 
 def tables():
     ship = {
-        "TimeCost": base_price(200),
+        "TimeCost": base_price(60),
         "DefaultTime": 30,
         "MaxTimeLV": TOP_SHIP_TIME_LEVEL,
-        "CountCost": base_price(300),
+        "CountCost": base_price(40),
         "DefaultCount": 2,
         "MaxCountLV": TOP_SHIP_SEAT_LEVEL,
     }
@@ -177,22 +208,22 @@ def tables():
         "ExpeditionComeBackTime": 3,
         "ExpeditionBaseCount": 9,
         "ExpeditionMaxLv": TOP_VEHICLE_LEVEL,
-        "OrcBaseReward": 15,
+        "OrcBaseReward": 40,
     }
     return {
         "Training": {ground.id: ground_row(ground) for ground in GROUNDS},
         "TrainingReward": {level: {"Value": reward_multiplier(level)} for level in range(1, TOP_REWARD_LEVEL + 1)},
-        "TrainingValueCost": cost_table("1.09", TOP_REWARD_LEVEL),
-        "TrainingSpeedCost": cost_table("1.4", TOP_SPEED_LEVEL),
-        "TrainingCapacityCost": cost_table("3", max(ground.spots for ground in GROUNDS)),
-        "TrainingQueueCost": cost_table("2.5", TOP_QUEUE_LEVEL),
+        "TrainingValueCost": cost_table(reward_price_multiplier, TOP_REWARD_LEVEL),
+        "TrainingSpeedCost": steady_costs("1.12", TOP_SPEED_LEVEL),
+        "TrainingCapacityCost": steady_costs("1.7", max(ground.spots for ground in GROUNDS)),
+        "TrainingQueueCost": steady_costs("1.6", TOP_QUEUE_LEVEL),
         "Ship": {"Common": ship},
-        "ShipTimeCost": cost_table("2", TOP_SHIP_TIME_LEVEL),
-        "ShipCountCost": cost_table("2.4", TOP_SHIP_SEAT_LEVEL),
+        "ShipTimeCost": curved_costs(SHIP_TIME_CURVE),
+        "ShipCountCost": curved_costs(SHIP_SEAT_CURVE),
         "Gate": {f"G{index}": gate_row(index, price) for index, price in enumerate(GATE_PRICES)},
-        "GateTimeCost": cost_table("1.5", TOP_GATE_LEVEL),
+        "GateTimeCost": steady_costs("2.4", TOP_GATE_LEVEL),
         "Expedition": {f"EC{number}": vehicle_row(number, *vehicle) for number, vehicle in enumerate(VEHICLES, 1)},
-        "ExpeditionCountCost": cost_table("2", TOP_VEHICLE_LEVEL),
+        "ExpeditionCountCost": steady_costs("3", TOP_VEHICLE_LEVEL),
         "War": {f"W{number}": war_row(number, *war) for number, war in enumerate(WARS, 1)},
         "EpicUpgrades": {number: epic_row(number, epic) for number, epic in enumerate(EPICS)},
         "Value": {"Common": values},

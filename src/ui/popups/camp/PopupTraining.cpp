@@ -156,7 +156,7 @@ void PopupTraining::ShowQueue() {
     const int level = Levels().LineLevel;
     elementQueue->SetData({
         .level = level,
-        .maxLevel = nowID == IDGelem ? MaxLineLevelGelem : MaxLineLevel,
+        .maxLevel = MaxLineLevelOf(nowID),
         .content = std::to_string(level),
         .cost = Grounds().LineCost(nowID) * ResourceStation::LoadJson<TrainingQueueCostTable>().Cost(level),
         .levelUp = [this] { LevelUpLine(); },

@@ -20,6 +20,8 @@ public:
     static constexpr int MaxLineLevelGelem = 12;
     static constexpr std::string_view IDGelem = "T101";
 
+    static int MaxLineLevelOf(std::string_view id) { return id == IDGelem ? MaxLineLevelGelem : MaxLineLevel; }
+
     /// With no id it only takes its request back.
     static void PopShow(std::string_view id);
 
