@@ -2,6 +2,7 @@
 
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
+SEEDS ?= 1 2 3 4
 CODE = $(shell find $(wildcard src tests tools bench) -name '*.h' -o -name '*.cpp')
 
 # $(call build,PRESET,TARGETS)
@@ -12,7 +13,7 @@ endef
 
 .DEFAULT_GOAL := help
 .NOTPARALLEL:
-.PHONY: run build test soak lint format screenshots assets paths install clean help
+.PHONY: run build test soak lint format screenshots assets paths economy pacing install clean help
 
 run: build ## Play the game; options go in ARGS, as in ARGS="--size 720x1280"
 	build/release/tuskhold $(ARGS)
@@ -47,6 +48,15 @@ assets: packages-art ## Make assets/ anew from art/; ARGS="fonts" picks subjects
 paths: packages-play ## Work out the orcs' routes anew from the path nodes, and draw them in build/paths.svg
 	$(call build,release,tuskhold_paths)
 	build/release/tuskhold_paths assets build/paths.svg
+
+economy: packages-art ## Write the economy's tables and the missions anew from their formulas
+	/usr/bin/python3 tools/economy/tables.py
+	/usr/bin/python3 tools/economy/missions.py
+
+pacing: packages-play ## Let an automatic player check the economy's pace with each of SEEDS, and redraw its charts
+	$(call build,release,tuskhold_pacing)
+	@printf -- '--seed %s\n' '$(firstword $(SEEDS)) --charts docs' $(wordlist 2,$(words $(SEEDS)),$(SEEDS)) | \
+		xargs -L 1 -P $(JOBS) build/release/tuskhold_pacing $(ARGS)
 
 install: build ## Install the game below PREFIX (/usr/local)
 	cmake --install build/release --prefix '$(PREFIX)'
