@@ -2,6 +2,8 @@
 
 #include "engine/scene/Fields.h"
 
+#include <algorithm>
+
 namespace tuskhold {
 
 /// A key is written `[time, value]` or `[time, value, ease]`; its value is one, two or three numbers.

@@ -8,8 +8,7 @@ namespace tuskhold {
 
 std::optional<Color> Color::FromHex(std::string_view hex) {
     std::uint32_t bits = 0;
-    const char* end = hex.data() + hex.size();
-    if ((hex.size() != 6 && hex.size() != 8) || std::from_chars(hex.data(), end, bits, 16).ptr != end) {
+    if ((hex.size() != 6 && hex.size() != 8) || std::from_chars(hex.begin(), hex.end(), bits, 16).ptr != hex.end()) {
         return std::nullopt;
     }
     if (hex.size() == 6) {

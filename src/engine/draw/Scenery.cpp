@@ -22,6 +22,7 @@ public:
     /// Areas of small triangles come first, and so hide the ground before it is drawn.
     std::vector<Area> TakeAreas() {
         std::vector<Area> taken;
+        taken.reserve(areas.size());
         for (auto& [key, area] : areas) {
             taken.push_back(std::move(area));
         }
