@@ -28,12 +28,14 @@ def longship():
     shallows = disc(13, palette.SEA_SHALLOW, SIDES, SEA_LEVEL - 0.1).scale(1, 1, 0.55)
     seats = ((-6.5, 0), (-3.5, 1.6), (-3, -1.6), (2.5, 1.5))
     aboard = join(figure(RECRUITS[i]).place((x, SEA_LEVEL + ship.DECK_Y, z), 180) for i, (x, z) in enumerate(seats))
-    return sea + (shallows + ship.model().mesh() + aboard).turn(y=190)
+    return sea + (shallows + ship.model().mesh("Rock") + aboard).turn(y=190)
 
 
 def main_gate():
     road = box(25, 0.05, 5, palette.ROAD).floorless()
-    line = join(figure(RECRUITS[i], "Walk", 0.1 * i).place((3.5 + 3.4 * i, 0, 0), 180 if i < 2 else 0) for i in range(3))
+    line = join(
+        figure(RECRUITS[i], "Walk", 0.1 * i).place((3.5 + 3.4 * i, 0, 0), 180 if i < 2 else 0) for i in range(3)
+    )
     green = plants.pine().place((-6, 0, 8), 0, 0.8) + plants.pine().place((-6.5, 0, -7.5), 30, 0.7)
     green += plants.bush().move(7, 0, -8) + plants.rock().move(6, 0, 8.5)
     return island(13) + road + wall.sample(12.4) + gates.sample() + line + green
@@ -43,7 +45,14 @@ def training_hall():
     guards = figure(CAMP_RED).move(14.5, 0, 4.6).paired()
     yard = props.weapon_rack().place((5, 0, 15), -60) + props.log_pile().move(6, 0, -15)
     green = plants.pine().move(-9, 0, 13) + plants.pine().move(4, 0, -15).move(x=-9)
-    return island(19) + disc(14, palette.ROAD, SIDES, 0.05).move(x=3) + training_base.model().mesh() + guards + yard + green
+    return (
+        island(19)
+        + disc(14, palette.ROAD, SIDES, 0.05).move(x=3)
+        + training_base.model().mesh()
+        + guards
+        + yard
+        + green
+    )
 
 
 def war_wagon():

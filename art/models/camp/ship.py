@@ -3,10 +3,12 @@
 import numpy as np
 
 from .. import layout
-from ..kit import Model, Node, beam, blob, hull, join, palette, ribbon, write_model, write_template
+from ..effects import flash, puffs
+from ..kit import Model, Node, beam, blob, ease, hull, join, palette, ribbon, write_model, write_template
 from ..kit.palette import BANNER, BONE, GOLD, WOOD, WOOD_DARK, shade
 from ..orc_body import Outfit, bandana, orc
 from ..orc_motion import perform, stand
+from ..orcs import RECRUITS, walker
 from . import ambience, objects, props
 from .forms import LOG, PLANK, TEAL, at, block, pole, rope, sheet_of, shield, tube, tusk, wave
 from .land import SEA_LEVEL
@@ -16,6 +18,12 @@ HALF_LENGTH, HALF_BEAM = 10.5, 3.7
 DECK_Y = 1.3
 MAST_HEIGHT = 15.5
 ROCK_TIME = 7.2
+
+# The game sails in this long, and then lands two recruits or more, this far apart.
+SAIL_TIME, LANDING_INTERVAL = 2, 0.75
+SEATS = ((1.6, 1.6), (3.8, -1.2))
+LEAP_TIME = 0.5
+ON_THE_PIER = at(np.subtract(layout.NODES["Start1"].pos, (layout.SHIP_LANDED_X, layout.SHIP_ROOT[1])))
 
 
 def _beam_at(x):
@@ -95,14 +103,8 @@ def _foam():
     return ribbon(np.vstack([side, side[-2:0:-1] * (1, -1)]), 1.3, palette.WHITE, 0.08, closed=True).unlit()
 
 
-def model():
-    helmsman = orc(Outfit(kilt=TEAL, headgear=bandana(BANNER), shirt=BONE))
-    aboard = [
-        Node("Sail", _sail(), (0, MAST_HEIGHT - 1, 0), (0, 8, 0)),
-        ambience.flag(position=(0, MAST_HEIGHT + 2.3, 0), yaw=ambience.WIND_YAW + 180, size=0.65),
-        Node("Helm", at=(-6, DECK_Y, 0), children=[helmsman]),
-    ]
-    clip = perform("Rock", ROCK_TIME, stand, helmsman)
+def _rocking(name, helmsman, **playing):
+    clip = perform(name, ROCK_TIME, stand, helmsman, **playing)
     swell = ROCK_TIME / 2
     clip.drive(
         "Hull",
@@ -113,10 +115,41 @@ def model():
         "Sail", turn=lambda t: (0, 4 * wave(t, ROCK_TIME), 0), scale=lambda t: (1 + 0.15 * wave(t, swell / 2), 1, 1)
     )
     clip.drive("Foam", scale=lambda t: (1.02 + 0.03 * wave(t, swell), 1, 1.06 + 0.08 * wave(t, swell)))
+    return ambience.flutter(clip)
+
+
+def _passenger(index):
+    recruit = walker("Passenger", RECRUITS[2 * index]).mesh("Walk", 0.1)
+    return Node(f"Passenger{index}", recruit, at(SEATS[index], SEA_LEVEL + DECK_Y), (0, 200, 0))
+
+
+def _leap_ashore(clip, passenger, lands):
+    """He comes down where and when the game puts a new orc on the pier, which takes his place behind the dust."""
+    way = np.subtract(ON_THE_PIER, passenger.at)
+    flash(clip, "Dust", lands - 0.12, 0.45)
+    clip.key(passenger.name, lands - LEAP_TIME, move=(0, 0, 0))
+    clip.key(passenger.name, lands - LEAP_TIME / 2, ease.slow_down, move=way / 2 + (0, 4.5, 0))
+    clip.key(passenger.name, lands, ease.speed_up, move=way)
+    clip.key(passenger.name, lands, scale=1).key(passenger.name, lands + 0.05, scale=0)
+
+
+def model():
+    helmsman = orc(Outfit(kilt=TEAL, headgear=bandana(BANNER), shirt=BONE))
+    aboard = [
+        Node("Sail", _sail(), (0, MAST_HEIGHT - 1, 0), (0, 8, 0)),
+        ambience.flag(position=(0, MAST_HEIGHT + 2.3, 0), yaw=ambience.WIND_YAW + 180, size=0.65),
+        Node("Helm", at=(-6, DECK_Y, 0), children=[helmsman]),
+    ]
     parts = [Node("Hull", _hull() + _stems() + _rigging(), children=aboard), Node("Foam", _foam())]
-    return Model(
-        "Ship", [Node("Ship", at=(0, SEA_LEVEL, 0), turn=(0, 180, 0), children=parts)], [ambience.flutter(clip)]
-    )
+    ship = Node("Ship", at=(0, SEA_LEVEL, 0), turn=(0, 180, 0), children=parts)
+
+    rock, arrive = _rocking("Rock", helmsman), _rocking("Arrive", helmsman, loop=False, then="Rock")
+    passengers = [_passenger(index) for index in range(len(SEATS))]
+    for index, passenger in enumerate(passengers):
+        rock.key(passenger.name, 0, scale=0)
+        _leap_ashore(arrive, passenger, SAIL_TIME + LANDING_INTERVAL * index)
+    dust = Node("Dust", puffs(1.5, size=0.75) + puffs(1, count=3, size=1).move(y=1.9), ON_THE_PIER)
+    return Model("Ship", [ship, dust, *passengers], [rock.key("Dust", 0, scale=0), arrive])
 
 
 def _template():
@@ -137,9 +170,12 @@ def _template():
             "Body": objects.animated("Ship", from_root(layout.SHIP_PARKED_X, 0, layout.SHIP_ROOT[1])),
             "Timer": {
                 "template": "Camp/RadialTimer",
-                "position": from_root(*at(BELL_POST, 13)),
+                "position": from_root(*at(np.add(BELL_POST, (2, 6)), 10)),
                 "scale": 2.4,
-                "children": {"Icon": {"SpriteRenderer": {"sprite": "IconShip", "size": 1.15, "order": 5}}},
+                "children": {
+                    "Light": {"SpriteRenderer": {"sprite": "Glow", "size": 2, "color": "FBF1DA", "order": 4}},
+                    "Icon": {"SpriteRenderer": {"sprite": "IconShip", "size": 1.25, "order": 5}},
+                },
             },
         },
     }

@@ -2,11 +2,11 @@
 
 from ..camp import plants, props
 from ..camp.forms import LOG, PLANK, axe, block, log, pole, stake
+from ..effects import flash, star
 from ..kit import LIDDED, Model, Node, beam, ease, extrude, hull, join, lathe, palette, polar, polygon, ring, taper
 from ..kit.palette import WOOD, WOOD_CUT, WOOD_DARK, rgb, shade
 from ..orc_body import CAMP_RED, orc
 from ..orc_motion import Stance, keyed, perform
-from .effects import flash, star
 from .site import DETAIL, MARK, Site, patch
 
 REACH = 3.0

@@ -2,11 +2,11 @@
 
 from ..camp import plants, props
 from ..camp.forms import PLANK, block, pole
+from ..effects import flash, missile, star, visible
 from ..kit import OPEN, Model, Node, beam, ease, join, lathe, palette, polar, polygon, ribbon, sail
 from ..kit.palette import BANNER, BLUE, BONE, GOLD, STRAW, WOOD, WOOD_DARK, rgb, shade
 from ..orc_body import Outfit, bandana, feather, orc
 from ..orc_motion import Stance, keyed, perform
-from .effects import flash, missile, star, visible
 from .site import DETAIL, MARK, Site, ahead
 
 BEARING = 174.5  # The game turns every archer this way.

@@ -4,12 +4,12 @@ import numpy as np
 
 from ..camp import plants, props
 from ..camp.forms import PLANK, block, decal, log, pole, skull, stake
+from ..effects import flash, flight, puffs, star, visible
 from ..kit import LIDDED, OPEN, Clip, Model, Node, beam, blob, cone, ease, heading, join, lathe, palette, polar, ribbon
 from ..kit.palette import BANNER, BLUE, ROPE, STONE, WOOD, WOOD_DARK, rgb, shade
 from ..orc_body import Outfit, bandana, orc
 from ..orc_motion import STAND_CYCLE, Stance, keyed, perform, stand, trace
 from ..orcs import actor
-from .effects import flash, flight, puffs, star, visible
 from .fist import dummy
 from .site import DETAIL, MARK, Site, patch
 

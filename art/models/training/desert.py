@@ -6,6 +6,7 @@ import numpy as np
 
 from ..camp import plants
 from ..camp.forms import TEAL, pole, skull, tube, tusk
+from ..effects import puffs
 from ..kit import (
     LIDDED,
     OPEN,
@@ -27,7 +28,6 @@ from ..kit import (
 from ..kit.palette import BANNER, BONE, GOLD, INK, SAND, WHITE, rgb, shade
 from ..orc_body import HIP_HEIGHT, Outfit, bandana, orc
 from ..orc_motion import Stance, perform, wave
-from .effects import puffs
 from .ride import COURSE_TIME, ride, show_riders
 from .site import DETAIL, MARK, PATCH, Site, patch
 

@@ -2,11 +2,11 @@
 
 from ..camp import props
 from ..camp.forms import HIDE, PLANK, block, decal, emblem, pole, striped
+from ..effects import flash, star
 from ..kit import LIDDED, OPEN, Model, Node, beam, blob, disc, ease, lathe, palette, polar, ring
 from ..kit.palette import BANNER, BLUE, BONE, GOLD, INK, IRON, STRAW, WOOD, WOOD_DARK, rgb, shade
 from ..orc_body import Outfit, mohawk, orc
 from ..orc_motion import Stance, keyed, perform, wave
-from .effects import flash, star
 from .site import DETAIL, MARK, PATCH, Site
 
 REACH = 3.0

@@ -6,12 +6,12 @@ import numpy as np
 
 from ..camp import plants, props
 from ..camp.forms import MOSS, decal, shield, skull
+from ..effects import flash, missile, puffs, star, visible
 from ..kit import LIDDED, OPEN, Model, Node, beam, blob, cone, ease, hull, join, lathe, palette, polar, ribbon, taper
 from ..kit.palette import BANNER, FLAME, FLAME_CORE, IRON, WOOD, rgb, shade
 from ..orc_body import HIP_HEIGHT, Outfit, horned_helmet, orc
 from ..orc_motion import Stance, delayed, keyed, perform, wave
 from ..orcs import actor
-from .effects import flash, missile, puffs, star, visible
 from .site import DETAIL, MARK, Site, ahead, patch
 
 GOLEM = (-5, 0, 2)

@@ -3,11 +3,11 @@
 import numpy as np
 
 from ..camp.forms import around, block, pole
+from ..effects import flash, flight, puffs, star, visible
 from ..kit import LIDDED, OPEN, Model, Node, beam, blob, disc, ease, join, lathe, palette, polar, polygon, ribbon, ring
 from ..kit.palette import BONE, GOLD, PURPLE, WOOD_DARK, mix, rgb, shade
 from ..orc_body import Outfit, orc, pointed_hat
 from ..orc_motion import Stance, keyed, perform, trace, wave
-from .effects import flash, flight, puffs, star, visible
 from .site import AMBIENT_TIME, DETAIL, MARK, PATCH, Site, ahead, patch
 
 RANGE = 7.5

@@ -7,11 +7,11 @@ import numpy as np
 from .. import layout
 from ..camp.forms import pole, rope, skull, tusk
 from ..camp.props import BRAZIER_HEIGHT, brazier
+from ..effects import flame
 from ..kit import LIDDED, Clip, Mesh, Model, Node, join, lathe, palette, polar, polygon, ribbon, sail
 from ..kit import write_model, write_template
 from ..orc_motion import wave
 from ..orcs import actor, write_pooled
-from .effects import flame
 
 TAP_LAYER = 8
 TAP_HEIGHT = 3

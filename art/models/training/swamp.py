@@ -7,6 +7,7 @@ import numpy as np
 
 from ..camp import plants
 from ..camp.forms import LOG, MOSS, PLANK, block, log, pole, stake, tube
+from ..effects import flash, puffs
 from ..kit import (
     LIDDED,
     OPEN,
@@ -27,7 +28,6 @@ from ..kit import (
 from ..kit.palette import BANNER, GOLD, ROPE, WOOD_CUT, WOOD_DARK, rgb, shade
 from ..orc_body import Outfit, bandana, orc
 from ..orc_motion import Stance, keyed, perform, stride, wave
-from .effects import flash, puffs
 from .ride import COURSE_TIME, ride, show_riders
 from .site import AMBIENT_TIME, DETAIL, MARK, PATCH, Site, patch
 

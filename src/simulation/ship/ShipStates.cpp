@@ -1,5 +1,6 @@
 #include "simulation/ship/ShipStates.h"
 
+#include "engine/animation/Animator.h"
 #include "simulation/RadialTimer.h"
 #include "simulation/orc/Orc.h"
 #include "simulation/ship/ShipObject.h"
@@ -48,6 +49,7 @@ float ShipStateWait::StateMaxTime() const {
 }
 
 void ShipStateComming::StateStart() {
+    ship.TransformShip().Require<Animator>().Play("Arrive");
     Sail(ShipObject::EndX, ship.AnimationCurveMoveIn(), eShipState::Clone);
 }
 

@@ -2,8 +2,8 @@
 
 import numpy as np
 
-from ..kit import OPEN, beam, blob, ease, join, lathe, palette, polar
-from ..kit.space import unit
+from .kit import OPEN, beam, blob, ease, join, lathe, palette, polar
+from .kit.space import unit
 
 DUST = palette.rgb(0xF4E6C8)
 STAR_RAYS = unit([(1, 0.3, 0.2), (-0.8, 0.5, 0.5), (0.1, 1, -0.2), (-0.2, 0.2, -1), (0.3, -0.2, 1), (-0.5, -0.8, -0.3)])
