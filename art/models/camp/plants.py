@@ -82,17 +82,25 @@ def _pillar(radius, height, random):
 
 
 def peak(radius, height, seed=0):
-    """A mountain, green at its foot and with snow on its summit."""
+    """A mountain with snow on its summit, and lesser tops that break its outline."""
     random = np.random.RandomState(seed)
-    sides = 14
+    mesh = _summit(radius * 0.78, height, 12, palette.WHITE, random)
+    for angle in np.arange(0, 360, 90) + random.uniform(-30, 30, 4):
+        size = random.uniform(0.36, 0.5)
+        shoulder = _summit(radius * size, height * size * 1.35, 8, shade(ROCK, 1.08), random)
+        mesh += shoulder.move(*polar(radius * (1 - size), angle))
+    return mesh.mottled(0.04, seed)
+
+
+def _summit(radius, height, sides, cap, random):
     ridges = 1 + 0.1 * (-1) ** np.arange(sides) + random.uniform(-0.08, 0.08, sides)
     rings = []
     for width, level in ((1, 0), (0.8, 0.13), (0.6, 0.38), (0.4, 0.62), (0.2, 0.84)):
         points = np.array(circle(radius * width, sides)) * (ridges + random.uniform(-0.05, 0.05, sides))[:, None]
         points[:, 1] = height * (level + min(level, 0.06) * random.uniform(-1, 1, sides))
         rings.append(points)
-    bands = [MOSS, mix(ROCK, CLIFF), ROCK, palette.WHITE, palette.WHITE]
-    return loft([*rings, [(0, height, 0)]], bands, caps=(False, False)).mottled(0.03, seed)
+    bands = [mix(MOSS, palette.PINE, 0.3), mix(ROCK, CLIFF), ROCK, cap, cap]
+    return loft([*rings, [(0, height, 0)]], bands, caps=(False, False))
 
 
 def tuft(colour=rgb(0x7DBB4B)):

@@ -141,7 +141,7 @@ def _go_control():
 
 def _template():
     smoke = objects.animated("CampSmoke", (0, CHIMNEY[1], -CHIMNEY[0]), scale=0.8)
-    time = objects.label("Hourglass", (0, 8.5, 0), 1.25)
+    time = objects.label("Hourglass", (0, SEATS_Y, 0), 1.25)
     time["children"] |= {
         "Icon": {"active": False},
         "Timer": {"template": "Camp/RadialTimer", "position": (-5.8, 0, 0), "rotation": 0, "scale": 1.7},
