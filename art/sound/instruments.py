@@ -9,7 +9,9 @@ def _brass(pitch, seconds, brightness):
     """Lips scoop up to the note, and the harder they blow the more harmonics sound."""
     seconds += 0.06
     breath = sustain(seconds, 0.04, 0.09) * (0.78 + 0.22 * np.exp(-clock(seconds) / 0.18))
-    harmonics = [np.exp(-index * pitch / (brightness * (0.15 + breath**2))) / (1 + 0.3 * index) for index in range(14)]
+    harmonics = [
+        np.exp(-index * pitch / (brightness * (0.15 + breath**2))) / (1 + 0.3 * index) for index in range(14)
+    ]
     return 0.6 * breath * tone(glide(seconds, 0.97 * pitch, pitch, 0.022) * vibrato(seconds, 0.004), harmonics)
 
 

@@ -159,20 +159,24 @@ def _draw_overlay(owners):
     path = "M" + " ".join(f"{x:.1f} {y:.1f}" for x, y in trail)
     feet = [region.flag_foot for region in REGIONS]
     camps = "".join(f'<ellipse cx="{x}" cy="{y}" rx="23" ry="13" fill="#FBF1DA"/>' for x, y in feet)
-    return render_picture(f"""<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH}" height="{HEIGHT}"
+    return render_picture(
+        f"""<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH}" height="{HEIGHT}"
         fill="none" stroke="#3A2418" stroke-width="3" stroke-linejoin="round" stroke-linecap="round">
       <path d="{path}" stroke-width="19" opacity="0.3"/>
       <path d="{path}" stroke="#FBF1DA" stroke-width="14"/>
       <path d="{path}" stroke="#D8432F" stroke-width="4.5" stroke-dasharray="8 13"/>
       {camps}{_furnish(owners, trail)}{SEA_SIGHTS}
       <rect x="3" y="3" width="{WIDTH - 6}" height="{HEIGHT - 6}" rx="33" stroke-width="7"/>
-    </svg>""")
+    </svg>"""
+    )
 
 
 def _rounded_corners():
-    return render_picture(f"""<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH}" height="{HEIGHT}">
+    return render_picture(
+        f"""<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH}" height="{HEIGHT}">
       <rect width="{WIDTH}" height="{HEIGHT}" rx="36"/>
-    </svg>""").getchannel("A")
+    </svg>"""
+    ).getchannel("A")
 
 
 def _mask(owners, number, bare_ground):
