@@ -173,9 +173,11 @@ TEST_F(AssetNames, EveryAnimatorStateIsOnAnAnimatorThatItsPlayerCanReach) {
         ofOrcs.insert(states.begin(), states.end());
     }
     for (const SourceFile& file : sources) {
+        // A file reaches the animators of the components that it defines, or else of those that it works with.
+        const std::string member = file.Has("::Declare(") ? "::Declare(" : "::";
         NameSet missing = file.ArgumentsAfter("Play(") - ofOrcs;
         for (const auto& [type, states] : shipped.statesNear) {
-            missing = file.Has(" " + type + "::Declare(") ? missing - states : missing;
+            missing = file.Has(" " + type + member) ? missing - states : missing;
         }
         EXPECT_THAT(missing, IsEmpty()) << file.Name();
     }
