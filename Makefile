@@ -13,7 +13,9 @@ endef
 
 .DEFAULT_GOAL := help
 .NOTPARALLEL:
-.PHONY: run build test soak lint format screenshots assets paths economy pacing install clean help
+.PHONY: run build test soak lint format screenshots bench assets paths economy pacing install clean help
+
+.PHONY: run build test lint format screenshots bench assets paths install clean help
 
 run: build ## Play the game; options go in ARGS, as in ARGS="--size 720x1280"
 	build/release/tuskhold $(ARGS)
@@ -41,6 +43,10 @@ format: packages-lint ## Format the code
 screenshots: packages-play ## Write pictures of the game to build/screenshots; ARGS="start -l all -s tablet" picks some
 	$(call build,release,tuskhold_screenshots)
 	build/release/tuskhold_screenshots $(ARGS)
+
+bench: packages-play ## Measure the full camp and write build/bench.json; ARGS="frames popups" picks parts
+	$(call build,release,tuskhold_bench)
+	build/release/tuskhold_bench $(ARGS)
 
 assets: packages-art ## Make assets/ anew from art/; ARGS="fonts" picks subjects
 	/usr/bin/python3 art/build.py $(ARGS)

@@ -83,6 +83,9 @@ Task GameSystem::StartUp() {
     co_await NextFrame();
 
     NotifyEnd();
+    co_await NextFrame();
+
+    Log::Info("Ready to play.");
 }
 
 void GameSystem::Init() {
