@@ -1,6 +1,7 @@
 #include "FullCamp.h"
 
 #include "boosts/ExpressSystem.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Error.h"
 #include "engine/draw/DrawSystem.h"
 #include "foundation/GameSystem.h"
@@ -18,6 +19,9 @@ constexpr double UnseenFrameSeconds = 0.1;
 constexpr double SettlingSeconds = 240;
 constexpr double LongestFilling = 600;
 
+/// The glyphs and the memory that the unseen frames called for are taken in during these.
+constexpr int WarmUpFrames = 10;
+
 /// The orcs beyond the cap are landed evenly over about the time it takes to be turned away, so that they walk apart.
 constexpr double TurnedAwaySeconds = 8;
 
@@ -27,6 +31,21 @@ std::vector<Orc*> Orcs() {
 
 int OrcsInside() {
     return ValueSystem::Instance().OrcCount();
+}
+
+/// Moves the camera there, and counts the triangles of the world that it sees.
+std::size_t LookAt(Vec2 place) {
+    GameSystem::Instance().CameraMove({place.x, 0, place.y});
+    Camera::Main()->Follow();
+    const DrawList& list = App().Get<DrawSystem>().BuildList();
+    Triangles seen;
+    for (const Triangles* area : list.SceneryAreas()) {
+        seen.Append(*area);
+    }
+    for (const PlacedMesh& placed : list.Meshes()) {
+        seen.Add(placed, list.GetView().Forward());
+    }
+    return seen.solid.faces.size() + seen.shadows.faces.size() + seen.blended.faces.size();
 }
 
 double Milliseconds(std::chrono::steady_clock::duration span) {
@@ -44,7 +63,6 @@ void FullCamp::Relay::Draw(const DrawList& list) {
 
 FullCamp::FullCamp(eSystemLanguage language)
     : game({.record = Records::TopLevel(), .language = language, .renderer = &relay}) {
-    TheScene().FindComponent<CameraDrag>()->ZoomTo(CameraDrag::MaxSize);
     crowd = UsualCrowd;
     PlayUnseen(SettlingSeconds);
     Populate(UsualCrowd);
@@ -117,26 +135,22 @@ void FullCamp::LookAtBusiestSpot() {
         for (int row = 0; row <= steps.y; ++row) {
             for (int column = 0; column <= steps.x; ++column) {
                 const Vec2 place = area.min + Vec2(column, row) * step;
-                if (const std::size_t triangles = TrianglesSeenAt(place); triangles > most) {
+                if (const std::size_t triangles = LookAt(place); triangles > most) {
                     most = triangles;
                     spot = place;
                 }
             }
         }
     };
+    TheScene().FindComponent<CameraDrag>()->ZoomTo(CameraDrag::MaxSize);
     Box2 trodden = Box2::Empty();
     for (const Orc* orc : Orcs()) {
         trodden.TakeIn({orc->Position().x, orc->Position().z});
     }
     search(trodden, CoarseStep);
     search(Box2{spot, spot}.Grown(CoarseStep - FineStep), FineStep);
-    TrianglesSeenAt(spot);
-}
-
-std::size_t FullCamp::TrianglesSeenAt(Vec2 place) {
-    GameSystem::Instance().CameraMove({place.x, 0, place.y});
-    game.Step(0);
-    return relay.LastFrame().triangles;
+    LookAt(spot);
+    TimeFrames(WarmUpFrames);
 }
 
 } // namespace tuskhold

@@ -60,7 +60,6 @@ private:
 
     void LandRecruits(double seconds);
     void LookAtBusiestSpot();
-    std::size_t TrianglesSeenAt(Vec2 place);
 
     OffscreenDisplay display{GameSetup().screen};
     Relay relay{display.Gl()};
