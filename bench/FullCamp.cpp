@@ -37,15 +37,9 @@ int OrcsInside() {
 std::size_t LookAt(Vec2 place) {
     GameSystem::Instance().CameraMove({place.x, 0, place.y});
     Camera::Main()->Follow();
-    const DrawList& list = App().Get<DrawSystem>().BuildList();
     Triangles seen;
-    for (const Triangles* area : list.SceneryAreas()) {
-        seen.Append(*area);
-    }
-    for (const PlacedMesh& placed : list.Meshes()) {
-        seen.Add(placed, list.GetView().Forward());
-    }
-    return seen.solid.faces.size() + seen.shadows.faces.size() + seen.blended.faces.size();
+    App().Get<DrawSystem>().BuildList().PlaceWorld(seen);
+    return seen.FaceCount();
 }
 
 double Milliseconds(std::chrono::steady_clock::duration span) {

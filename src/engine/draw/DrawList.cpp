@@ -154,6 +154,16 @@ void DrawList::Finish() {
     batches.resize(joined);
 }
 
+void DrawList::PlaceWorld(Triangles& triangles) const {
+    triangles.Clear();
+    for (const Triangles* area : scenery) {
+        triangles.Append(*area);
+    }
+    for (const PlacedMesh& placed : meshes) {
+        triangles.Add(placed, view.Forward());
+    }
+}
+
 bool DrawList::CanShow(const Quad& quad) const {
     Box2 bounds = Box2::Empty();
     for (const Vec3& corner : quad.corners) {

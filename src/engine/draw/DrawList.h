@@ -67,6 +67,9 @@ public:
     /// Puts the batches in the order of painting, and joins neighbours that differ in nothing else.
     void Finish();
 
+    /// Replaces `triangles` with all of the lit world.
+    void PlaceWorld(Triangles& triangles) const;
+
     const std::vector<const Triangles*>& SceneryAreas() const { return scenery; }
     const std::vector<PlacedMesh>& Meshes() const { return meshes; }
     const std::vector<PaintBatch>& Batches() const { return batches; }

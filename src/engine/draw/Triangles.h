@@ -33,14 +33,12 @@ struct TriangleList {
 };
 
 /// Meshes placed, lit and rid of their back faces, so that a whole frame's worth goes out in a few draw calls.
-///
-/// Doing this here pays even without a graphics card: a software rasteriser spends many times longer on a vertex or a
-/// back face than it takes to spare it one.
 struct Triangles {
     /// Adds the faces that show to a camera looking along `forward`, and the shadow.
     void Add(const PlacedMesh& placed, const Vec3& forward);
     void Append(const Triangles& more);
     void Clear();
+    std::size_t FaceCount() const { return solid.faces.size() + shadows.faces.size() + blended.faces.size(); }
 
     TriangleList solid;
     TriangleList shadows; ///< They overlap, and must darken each pixel only once.

@@ -1,21 +1,34 @@
 #include "platform/gl/GlRenderer.h"
 
+#include "platform/gl/DeviceWorldPass.h"
 #include "platform/gl/PaintPass.h"
-#include "platform/gl/WorldPass.h"
+#include "platform/gl/ProcessorWorldPass.h"
 
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace tuskhold {
 
 struct GlRenderer::Passes {
-    WorldPass world;
+    std::unique_ptr<WorldPass> world;
     GlTextures textures;
     PaintPass paint{textures};
 };
 
-GlRenderer::GlRenderer() : passes(std::make_unique<Passes>()) {
+GlRenderer::eWorldDrawer GlRenderer::FastestDrawer() {
+    const std::string_view device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const bool isSoftware = device.starts_with("llvmpipe") || device.starts_with("softpipe");
+    return isSoftware ? eWorldDrawer::Processor : eWorldDrawer::Device;
+}
+
+GlRenderer::GlRenderer(eWorldDrawer drawer) : passes(std::make_unique<Passes>()) {
+    if (drawer == eWorldDrawer::Device) {
+        passes->world = std::make_unique<DeviceWorldPass>();
+    } else {
+        passes->world = std::make_unique<ProcessorWorldPass>();
+    }
     glDisable(GL_DITHER);
 }
 
@@ -30,11 +43,11 @@ void GlRenderer::Draw(const DrawList& list) {
 
     passes->textures.DropOrphans();
     passes->paint.Start(list);
-    passes->world.Draw(list, stats);
+    passes->world->Draw(list, stats);
     passes->paint.Paint({batches.begin(), firstFlat}, stats);
 
     // Sprites and glyphs bring their own soft edges, so they are painted after the resolve at a quarter of the cost.
-    passes->world.Resolve();
+    passes->world->Resolve();
     passes->paint.Paint({firstFlat, batches.end()}, stats);
 }
 

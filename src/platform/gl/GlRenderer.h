@@ -12,8 +12,14 @@ namespace tuskhold {
 /// The window needs 8 bits a colour, and no depth, stencil or multisampling: the renderer brings its own.
 class GlRenderer : public Renderer {
 public:
+    /// What fills the triangles of the lit world. Both give the same picture.
+    enum class eWorldDrawer { Device, Processor };
+
+    /// The device, unless it is only the processor in disguise.
+    static eWorldDrawer FastestDrawer();
+
     /// Throws an `Error` when the context cannot do what is needed.
-    GlRenderer();
+    explicit GlRenderer(eWorldDrawer drawer = FastestDrawer());
     ~GlRenderer() override;
 
     void Draw(const DrawList& list) override;

@@ -1,38 +1,29 @@
 #pragma once
 
 #include "engine/draw/Renderer.h"
-#include "engine/draw/Triangles.h"
 #include "platform/gl/GlObjects.h"
 
 namespace tuskhold {
 
-class View;
-
-/// Draws the lit world into a multisampled target of its own.
+/// Draws the lit world, with smooth edges, into a target of its own.
 class WorldPass {
 public:
     WorldPass();
+    virtual ~WorldPass() = default;
 
     /// Leaves its target bound and the depth test on, for whatever else stands in the world.
     void Draw(const DrawList& list, DrawStats& stats);
 
-    /// Blends the samples of each pixel into the window, and leaves the window bound.
+    /// Copies the target into the window, and leaves the window bound.
     void Resolve() const;
 
 private:
-    void Resize(glm::ivec2 newSize);
-    void Start(const View& view);
-    void DrawSolids(const DrawList& list, DrawStats& stats);
-    void DrawTriangles(const TriangleList& list, DrawStats& stats) const;
+    // The target is bound during both.
+    virtual void AttachBuffers(glm::ivec2 size) = 0;
+    virtual void Fill(const DrawList& list, DrawStats& stats) = 0;
 
-    GlProgram program;
-    GlStream stream;
     GlName target;
-    GlName colors;
-    GlName depths;
-    glm::ivec2 size{0};
-    glm::ivec2 margin{0};
-    Triangles triangles;
+    glm::ivec2 targetSize{0};
 };
 
 } // namespace tuskhold
