@@ -67,6 +67,7 @@ void Application::Frame(double seconds) {
 
     scheduler.Resume(Wait::ePoint::EndOfFrame);
     Get<AudioSystem>().Update(time.unscaledDelta);
+    host.mixer.Feed();
     Get<Preferences>().ReportFailures();
     scheduler.Sweep();
     retired.clear();

@@ -23,6 +23,9 @@ public:
     virtual void SetLevel(int voice, VoiceLevel level) = 0;
     virtual void Stop(int voice) = 0;
 
+    /// Keeps the voices that play packed clips supplied. To be called every frame.
+    virtual void Feed() {}
+
     /// Holds every voice where it is.
     virtual void SetPaused(bool paused) = 0;
 };

@@ -48,6 +48,7 @@ OpenAlMixer::OpenAlMixer(std::unique_ptr<Connection> opened) : connection(std::m
 }
 
 OpenAlMixer::~OpenAlMixer() {
+    streams.clear();
     alDeleteSources(VoiceCount, sources.data());
     for (const auto& [clip, buffer] : buffers) {
         alDeleteBuffers(1, &buffer);
@@ -57,8 +58,11 @@ OpenAlMixer::~OpenAlMixer() {
 
 void OpenAlMixer::Start(int voice, const AudioClip& clip, bool loops, VoiceLevel level) {
     Stop(voice);
-    alSourcei(sources.at(voice), AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
-    alSourcei(sources.at(voice), AL_LOOPING, loops ? AL_TRUE : AL_FALSE);
+    alSourcei(sources.at(voice), AL_BUFFER, clip.packed ? 0 : static_cast<ALint>(BufferOf(clip)));
+    alSourcei(sources.at(voice), AL_LOOPING, loops && !clip.packed ? AL_TRUE : AL_FALSE);
+    if (clip.packed) {
+        streams.try_emplace(voice, sources.at(voice), clip, loops);
+    }
     SetLevel(voice, level);
     alSourcePlay(sources.at(voice));
 }
@@ -70,7 +74,14 @@ void OpenAlMixer::SetLevel(int voice, VoiceLevel level) {
 }
 
 void OpenAlMixer::Stop(int voice) {
+    streams.erase(voice);
     alSourceStop(sources.at(voice));
+}
+
+void OpenAlMixer::Feed() {
+    for (auto& [voice, stream] : streams) {
+        stream.Feed();
+    }
 }
 
 void OpenAlMixer::SetPaused(bool paused) {
@@ -92,8 +103,7 @@ unsigned OpenAlMixer::BufferOf(const AudioClip& clip) {
     const auto [entry, isNew] = buffers.try_emplace(&clip);
     if (isNew) {
         alGenBuffers(1, &entry->second);
-        alBufferData(entry->second, clip.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, clip.samples.data(),
-                     static_cast<ALsizei>(clip.samples.size() * sizeof(std::int16_t)), clip.sampleRate);
+        FillBuffer(entry->second, clip, clip.samples);
     }
     return entry->second;
 }

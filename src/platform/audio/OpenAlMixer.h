@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/Mixer.h"
+#include "platform/audio/OpenAlStream.h"
 
 #include <array>
 #include <map>
@@ -29,6 +30,7 @@ public:
     void Start(int voice, const AudioClip& clip, bool loops, VoiceLevel level) override;
     void SetLevel(int voice, VoiceLevel level) override;
     void Stop(int voice) override;
+    void Feed() override;
     void SetPaused(bool paused) override;
 
     /// The next stretch of the mix: left and right in turn, at full scale from -1 to 1.
@@ -43,6 +45,7 @@ private:
     std::unique_ptr<Connection> connection;
     std::array<unsigned, VoiceCount> sources{};
     std::map<const AudioClip*, unsigned> buffers;
+    std::map<int, OpenAlStream> streams; ///< By voice.
 };
 
 } // namespace tuskhold
