@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <malloc.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -40,8 +41,17 @@ std::filesystem::path FindAssetFolder() {
 }
 
 void KeepFreedMemory() {
-    constexpr int TopPad = 64 << 20;
-    mallopt(M_TOP_PAD, TopPad);
+    // Address space only: none of it is memory until it is used.
+    constexpr int Reserve = 256 << 20;
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TOP_PAD, Reserve);
+
+    // A block that the heap has no room for makes it grow, by the whole reserve.
+    auto* const oldEnd = static_cast<char*>(sbrk(0));
+    void* volatile block = std::malloc(mallinfo2().arena + 1);
+    std::free(block);
+    madvise(oldEnd, static_cast<char*>(sbrk(0)) - oldEnd, MADV_HUGEPAGE);
 }
 
 QuietStandardError::QuietStandardError() : kept(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {

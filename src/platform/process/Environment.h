@@ -16,8 +16,8 @@ std::filesystem::path ProgramPath();
 /// "assets" beside the program, as in a build, or else where it was installed. Throws an `Error` when there is none.
 std::filesystem::path FindAssetFolder();
 
-/// Stops the allocator from handing the software rasteriser's scratch memory back to the system after every frame,
-/// which would triple the frame's time.
+/// Has all threads share one heap, in large pages, that hands nothing back to the system. Fresh memory is dear: taking
+/// it page by page is half of the start-up, and taking the software rasteriser's anew would slow every frame.
 void KeepFreedMemory();
 
 /// Swallows standard error while it lives. Drivers chatter there as they are tried in turn.
