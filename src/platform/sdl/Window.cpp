@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace tuskhold {
 namespace {
@@ -39,7 +40,7 @@ SDL_Window* OpenWindow(const std::string& title, glm::ivec2 size) {
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                            SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
 } // namespace
@@ -111,6 +112,9 @@ void Window::SetIcon(const Bitmap& icon) {
 }
 
 void Window::Present() {
+    if (!std::exchange(hasAppeared, true)) {
+        SDL_ShowWindow(window.get());
+    }
     SDL_GL_SwapWindow(window.get());
 }
 

@@ -29,7 +29,7 @@ public:
 
     void SetIcon(const Bitmap& icon);
 
-    /// Shows what was drawn.
+    /// Shows what was drawn. The window appears only with its first picture, and so is never seen black.
     void Present();
 
 private:
@@ -44,6 +44,7 @@ private:
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
+    bool hasAppeared = false;
 };
 
 } // namespace tuskhold
