@@ -41,6 +41,14 @@ PaintVertex Cleared(PaintVertex vertex) {
     return vertex;
 }
 
+/// Along the side where the texels are stretched more.
+float PixelsPerTexel(const Quad& quad) {
+    const auto& [lowLeft, highLeft, highRight, lowRight] = quad.corners;
+    const Vec2 sides{glm::length(Vec2(lowRight - lowLeft)), glm::length(Vec2(highLeft - lowLeft))};
+    const Vec2 stretch = sides / glm::max(glm::abs(quad.texels.Size()), 1.0F);
+    return std::max(stretch.x, stretch.y);
+}
+
 bool CanShare(const PaintBatch& a, const PaintBatch& b) {
     const auto isInWorld = [](const PaintBatch& batch) { return batch.sorting.layer == eSortingLayer::World; };
     return a.texture == b.texture && a.clip == b.clip && isInWorld(a) == isInWorld(b);
@@ -108,7 +116,7 @@ void DrawList::PaintArc(const Texture* texture, const Quad& quad, const Arc& arc
     }
     fan[count++] = RimAt(quad, to);
     fan[count++] = Cleared(RimAt(quad, to + fringe));
-    PaintFan(texture, std::span(fan).first(count));
+    PaintFan(texture, std::span(fan).first(count), PixelsPerTexel(quad));
 }
 
 void DrawList::PaintGlyph(const Texture& field, const Quad& quad, const GlyphEdge& edge) {
@@ -146,7 +154,9 @@ void DrawList::Finish() {
         batch.firstIndex = static_cast<std::uint32_t>(indices.size());
         indices.insert(indices.end(), own.begin(), own.end());
         if (joined > 0 && CanShare(batches[joined - 1], batch)) {
-            batches[joined - 1].indexCount += batch.indexCount;
+            PaintBatch& before = batches[joined - 1];
+            before.indexCount += batch.indexCount;
+            before.pixelsPerTexel = std::max(before.pixelsPerTexel, batch.pixelsPerTexel);
         } else {
             batches[joined++] = batch;
         }
@@ -181,15 +191,18 @@ void DrawList::PaintCorners(const Texture* texture, const Quad& quad, Vec2 edge)
         return PaintVertex{quad.corners[index], {u, v}, Premultiplied(quad.colors[index]), edge};
     };
     const auto& [min, max] = quad.texels;
-    PaintFan(texture, std::array{corner(0, min.x, max.y), corner(1, min.x, min.y), corner(2, max.x, min.y),
-                                 corner(3, max.x, max.y)});
+    PaintFan(
+        texture,
+        std::array{corner(0, min.x, max.y), corner(1, min.x, min.y), corner(2, max.x, min.y), corner(3, max.x, max.y)},
+        PixelsPerTexel(quad));
 }
 
-void DrawList::PaintFan(const Texture* texture, std::span<const PaintVertex> fan) {
+void DrawList::PaintFan(const Texture* texture, std::span<const PaintVertex> fan, float pixelsPerTexel) {
     const PaintBatch wanted{sorting, texture, clip, static_cast<std::uint32_t>(unsortedIndices.size())};
     if (batches.empty() || batches.back().sorting != sorting || !CanShare(batches.back(), wanted)) {
         batches.push_back(wanted);
     }
+    batches.back().pixelsPerTexel = std::max(batches.back().pixelsPerTexel, pixelsPerTexel);
     const auto hub = static_cast<std::uint32_t>(vertices.size());
     vertices.insert(vertices.end(), fan.begin(), fan.end());
     for (std::uint32_t last = hub + 2; last < vertices.size(); ++last) {

@@ -28,6 +28,7 @@ struct PaintBatch {
     std::optional<Box2> clip;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
+    float pixelsPerTexel = 0; ///< Where its texture is drawn largest.
 };
 
 /// All that one frame shows: the lit world, and the flat things that are painted over it layer by layer.
@@ -79,7 +80,7 @@ public:
 private:
     bool CanShow(const Quad& quad) const;
     void PaintCorners(const Texture* texture, const Quad& quad, Vec2 edge);
-    void PaintFan(const Texture* texture, std::span<const PaintVertex> fan);
+    void PaintFan(const Texture* texture, std::span<const PaintVertex> fan, float pixelsPerTexel = 0);
 
     View view;
     Sorting sorting;

@@ -56,7 +56,9 @@ bool GlRenderer::Holds(const Texture& texture) const {
 }
 
 void GlRenderer::Take(const Texture& texture, std::span<const std::uint8_t> texels) {
-    passes->textures.Upload(texture, texels);
+    // Pictures are made to be drawn this many texels to the width of the screen, or more.
+    constexpr float TexelsAcross = 1080;
+    passes->textures.Upload(texture, texels, static_cast<float>(size.x) / TexelsAcross);
 }
 
 void GlRenderer::WaitUntilDrawn() {

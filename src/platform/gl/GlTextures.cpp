@@ -1,5 +1,6 @@
 #include "platform/gl/GlTextures.h"
 
+#include "engine/draw/Bitmap.h"
 #include "engine/draw/Texture.h"
 
 #include <GLES3/gl3.h>
@@ -17,11 +18,36 @@ bool IsColor(const Texture& texture) {
     return texture.Format() == Texture::eFormat::Color;
 }
 
+glm::ivec2 SizeNeeded(const Texture& texture, float pixelsPerTexel) {
+    // Up to here the sprite shader, with its bias, reads the second level or a coarser one.
+    constexpr float LargestWhenHalved = 0.57F;
+    const bool isEven = texture.Size() % 2 == glm::ivec2(0);
+    return IsColor(texture) && isEven && pixelsPerTexel <= LargestWhenHalved ? texture.Size() / 2 : texture.Size();
+}
+
+/// The mean of every two by two texels.
+std::vector<std::uint8_t> Halved(std::span<const std::uint8_t> texels, glm::ivec2 size) {
+    const std::size_t rowBytes = size.x * Bitmap::Channels;
+    std::vector<std::uint8_t> halved(texels.size() / 4);
+    auto out = halved.begin();
+    for (std::size_t row = 0; row < texels.size(); row += 2 * rowBytes) {
+        for (std::size_t texel = row; texel < row + rowBytes; texel += 2 * Bitmap::Channels) {
+            for (std::size_t left = texel; left < texel + Bitmap::Channels; ++left) {
+                const std::size_t right = left + Bitmap::Channels;
+                *out++ = (texels[left] + texels[right] + texels[left + rowBytes] + texels[right + rowBytes] + 2) / 4;
+            }
+        }
+    }
+    return halved;
+}
+
 } // namespace
 
-GlTextures::Copy::Copy(const Texture& texture) : name(glGenTextures, glDeleteTextures), size(texture.Size()) {
+GlTextures::Copy::Copy(const Texture& texture, glm::ivec2 extent)
+    : name(glGenTextures, glDeleteTextures), size(extent) {
     const int possibleLevels = std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)));
-    const int levels = IsColor(texture) ? std::min(MipLevels, possibleLevels) : 1;
+    const int levels =
+        IsColor(texture) ? std::min(size == texture.Size() ? MipLevels : MipLevels - 1, possibleLevels) : 1;
     glBindTexture(GL_TEXTURE_2D, name);
     glTexStorage2D(GL_TEXTURE_2D, levels, IsColor(texture) ? GL_RGBA8 : GL_R8, size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -34,12 +60,18 @@ bool GlTextures::Holds(const Texture& texture) const {
     return found != copies.end() && found->second.revision == *texture.Revision();
 }
 
-void GlTextures::Upload(const Texture& texture, std::span<const std::uint8_t> texels) {
+void GlTextures::Upload(const Texture& texture, std::span<const std::uint8_t> texels, float pixelsPerTexel) {
+    const glm::ivec2 size = SizeNeeded(texture, pixelsPerTexel);
+    std::vector<std::uint8_t> halved;
+    if (size != texture.Size()) {
+        halved = Halved(texels, texture.Size());
+        texels = halved;
+    }
     const std::shared_ptr<const unsigned> revision = texture.Revision();
-    if (const auto old = copies.find(revision); old != copies.end() && old->second.size != texture.Size()) {
+    if (const auto old = copies.find(revision); old != copies.end() && old->second.size != size) {
         copies.erase(old);
     }
-    Copy& copy = copies.try_emplace(revision, texture).first->second;
+    Copy& copy = copies.try_emplace(revision, texture, size).first->second;
     copy.revision = *revision;
     glBindTexture(GL_TEXTURE_2D, copy.name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -50,9 +82,9 @@ void GlTextures::Upload(const Texture& texture, std::span<const std::uint8_t> te
     }
 }
 
-void GlTextures::Bind(const Texture& texture) {
-    if (!Holds(texture)) {
-        Upload(texture, texture.Texels());
+void GlTextures::Bind(const Texture& texture, float pixelsPerTexel) {
+    if (!Holds(texture) || copies.at(texture.Revision()).size.x < SizeNeeded(texture, pixelsPerTexel).x) {
+        Upload(texture, texture.Texels(), pixelsPerTexel);
     }
     glBindTexture(GL_TEXTURE_2D, copies.at(texture.Revision()).name);
 }

@@ -86,7 +86,7 @@ void PaintPass::Paint(std::span<const PaintBatch> batches, DrawStats& stats) {
         program.Use();
         program.Set("screenSize", screenSize);
         if (batch.texture != nullptr) {
-            textures.Bind(*batch.texture);
+            textures.Bind(*batch.texture, batch.pixelsPerTexel);
             program.Set("textureExtent", batch.texture->Size());
         }
         ApplyClip(batch.clip);
