@@ -15,8 +15,6 @@ endef
 .NOTPARALLEL:
 .PHONY: run build test soak lint format screenshots bench assets paths economy pacing install clean help
 
-.PHONY: run build test lint format screenshots bench assets paths install clean help
-
 run: build ## Play the game; options go in ARGS, as in ARGS="--size 720x1280"
 	build/release/tuskhold $(ARGS)
 
