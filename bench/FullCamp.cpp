@@ -22,8 +22,8 @@ constexpr double LongestFilling = 600;
 /// The glyphs and the memory that the unseen frames called for are taken in during these.
 constexpr int WarmUpFrames = 10;
 
-/// The orcs beyond the cap are landed evenly over about the time it takes to be turned away, so that they walk apart.
-constexpr double TurnedAwaySeconds = 8;
+/// The orcs beyond the cap take at least this long to land, so that they walk apart. None is turned away sooner.
+constexpr double LandingSeconds = 5;
 
 std::vector<Orc*> Orcs() {
     return GameSystem::Instance().Object().GetInChildren<Orc>();
@@ -64,7 +64,7 @@ FullCamp::FullCamp(eSystemLanguage language)
 
 void FullCamp::Populate(int orcs) {
     crowd = orcs;
-    PlayUnseen(3 * TurnedAwaySeconds);
+    PlayUnseen(5 * LandingSeconds);
     for (double waited = 0; !ValueSystem::Instance().IsOrcCountFull(); waited += UnseenFrameSeconds) {
         if (waited > LongestFilling) {
             throw Error("the camp does not fill: {}", Describe());
@@ -110,7 +110,7 @@ void FullCamp::LandRecruits(double seconds) {
     if (!GameSystem::ExpressSystem().IsAct()) {
         GameSystem::ExpressSystem().DoActive();
     }
-    landingsDue += seconds * (crowd - ValueSystem::MaxOrcCount) / TurnedAwaySeconds;
+    landingsDue += seconds * (crowd - ValueSystem::MaxOrcCount) / LandingSeconds;
     auto missing = crowd - std::ssize(GameSystem::Instance().Object().Children());
     for (; landingsDue >= 1; --landingsDue) {
         if (missing-- > 0) {
