@@ -5,6 +5,8 @@
 #include "engine/model/ModelAsset.h"
 #include "engine/scene/Fields.h"
 
+#include <memory_resource>
+
 namespace tuskhold {
 namespace {
 
@@ -45,11 +47,19 @@ void Model::OnDisable() {
 template <class Visit>
 void Model::VisitMeshes(const Visit& visit) const {
     const std::vector<NodeMotion>& motion = Motion();
-    nodeMatrices.resize(asset->nodes.size());
+    const Mat4& root = Object().WorldMatrix();
+
+    // On the stack, for all but the largest models: memory of its own would have left the cache since the last frame.
+    constexpr std::size_t UsualNodes = 64;
+    alignas(Mat4) std::byte room[UsualNodes * sizeof(Mat4)]; // NOLINT(*-avoid-c-arrays): must not be cleared
+    std::pmr::monotonic_buffer_resource stack(room, sizeof room);
+    std::pmr::vector<Mat4> worlds(&stack);
+    worlds.reserve(asset->nodes.size());
+
     for (std::size_t index = 0; index < asset->nodes.size(); ++index) {
         const ModelAsset::Node& node = asset->nodes[index];
-        Mat4& world = nodeMatrices[index];
-        world = (node.parent ? nodeMatrices[*node.parent] : Object().WorldMatrix()) * motion[index].MatrixAt(time);
+        const Mat4& world =
+            worlds.emplace_back(motion[index].MatrixAt(time, node.parent ? worlds[*node.parent] : root));
         if (node.mesh && glm::determinant(glm::mat3(world)) != 0) {
             visit(asset->meshes[*node.mesh], world);
         }

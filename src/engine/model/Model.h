@@ -40,7 +40,6 @@ private:
     const ModelAsset* asset = nullptr;
     std::optional<std::size_t> clip;
     float time = 0;
-    mutable std::vector<Mat4> nodeMatrices; ///< Kept only to spare an allocation each frame.
     bool castsShadow = true;
     bool isStatic = false;
     Sorting sorting{eSortingLayer::World};

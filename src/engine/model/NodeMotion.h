@@ -18,7 +18,7 @@ struct Channel {
 /// Where one node is within its parent, over the time of a clip.
 struct NodeMotion {
     Quat RotationAt(float time) const;
-    Mat4 MatrixAt(float time) const;
+    Mat4 MatrixAt(float time, const Mat4& parent = Mat4(1)) const;
 
     Channel position{.values = {Vec4(0)}};
     Channel rotation{.values = {Vec4(0, 0, 0, 1)}};
