@@ -154,6 +154,34 @@ TEST(Audio, InTheRealMixACrowdNeitherClipsNorDrownsAButton) {
     EXPECT_GT(power(), crowdAlone);
 }
 
+TEST(Audio, TheMusicIsStreamedWithoutAGapAcrossItsSeamAndGoesOnAfterAStall) {
+    const auto mixer = OpenAlMixer::Open(OpenAlMixer::eOutput::Recording);
+    ASSERT_TRUE(mixer);
+    Game game({.scene = "", .mixer = mixer.get()});
+    const auto& music = App().Assets().Load<AudioClip>("Music/BGM/BGM.mp3");
+    ASSERT_TRUE(music.packed);
+    const auto listen = [&](double seconds) {
+        std::vector<float> heard;
+        for (double time = 0; time < seconds; time += 1) {
+            std::ranges::copy(mixer->Record(1), std::back_inserter(heard));
+            game.Step();
+        }
+        return heard;
+    };
+    mixer->Start(0, music, true, {.gain = 0.5F});
+
+    // The second round is the first again, exactly one length later.
+    const std::vector<float> heard = listen(music.Seconds() + 2);
+    const std::span firstRound = std::span(heard).subspan(2 * OpenAlMixer::RecordingRate, 1000);
+    const std::span secondRound{firstRound.data() + 2 * music.packed->frames, firstRound.size()};
+    EXPECT_GT(std::ranges::max(firstRound), 0.01F);
+    EXPECT_THAT(secondRound, testing::Pointwise(testing::FloatNear(0.001F), firstRound));
+
+    mixer->Record(5);
+    game.Step();
+    EXPECT_GT(std::ranges::max(listen(1)), 0.01F);
+}
+
 TEST(Audio, DecodesBothFormatsAndNamesABrokenFile) {
     Game game({.scene = "", .assetFiles = {{"Broken.wav", "RIFF and no more"}}});
     EXPECT_GT(App().Assets().Load<AudioClip>("Music/BGM/BGM.mp3").Seconds(), 59);

@@ -9,9 +9,12 @@
 #include "engine/sprites/SpriteRenderer.h"
 #include "harness/Game.h"
 #include "harness/OffscreenDisplay.h"
+#include "harness/Records.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <numeric>
 
 namespace tuskhold {
 namespace {
@@ -248,6 +251,51 @@ TEST(Renderer, FollowsATextureThatChangesAndGrowsAndKeepsToTheClip) {
     EXPECT_EQ(display.Gl().LastFrame().drawCalls, 1);
     EXPECT_EQ(display.Gl().LastFrame().triangles, 2);
     EXPECT_THROW(field.Write({30, 0}, {4, 4}, std::vector<std::uint8_t>(16)), Error);
+}
+
+TEST(Renderer, TheProcessorDrawsTheCampAsTheDeviceDoes) {
+    const OffscreenDisplay display({181, 323});
+    GlRenderer device(GlRenderer::eWorldDrawer::Device);
+    GlRenderer processor(GlRenderer::eWorldDrawer::Processor);
+    Game game({.record = Records::AllUnlocked(), .screen = display.Size()});
+    game.Run(30, 0.25);
+
+    for (const float zoom : {10.0F, 75.0F}) {
+        Camera::Main()->SetOrthographicSize(zoom);
+        game.Step();
+        const auto pictureBy = [](GlRenderer& renderer) {
+            renderer.Draw(App().Get<DrawSystem>().BuildList());
+            return renderer.ReadPicture().bytes;
+        };
+        const auto wanted = pictureBy(device);
+        const auto differs = [](int one, int other) { return std::abs(one - other) > 2 ? 1 : 0; };
+        const int misses =
+            std::inner_product(wanted.begin(), wanted.end(), pictureBy(processor).begin(), 0, std::plus{}, differs);
+        // A sample that lies on an edge may fall to either side of it.
+        EXPECT_LT(misses, std::ssize(wanted) / 100) << "at zoom " << zoom;
+        EXPECT_EQ(processor.LastFrame().triangles, device.LastFrame().triangles);
+    }
+}
+
+TEST(Renderer, APictureThatWasKeptSmallIsSharpWhenItIsDrawnLarge) {
+    OffscreenDisplay display({32, 32});
+    const Game game({.scene = ""});
+    const std::string file = App().Assets().ReadFile("Picture/WarMap.png");
+    const Texture texture = Texture::FromPng(file, "WarMap");
+    const auto paint = [&](const Box2& texels) {
+        DrawList list;
+        list.Start(View(display.Size()));
+        list.PaintQuad(&texture, Quad::Of(Mat4(1), {{0, 0}, {32, 32}}, texels, Color::White()));
+        list.Finish();
+        display.Gl().Draw(list);
+        return display.Gl().ReadPicture();
+    };
+    paint({{0, 0}, texture.Size()});
+    const Bitmap shown = paint({{400, 600}, {432, 632}});
+    const Bitmap source = Bitmap::Decode(file, "WarMap");
+    for (int step = 0; step < 32; ++step) {
+        EXPECT_EQ(shown.At(step, step), source.At(400 + step, 600 + step));
+    }
 }
 
 TEST(Renderer, HoldsEveryPictureOnceTheGameHasStarted) {
