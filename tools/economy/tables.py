@@ -38,29 +38,29 @@ REWARD_PRICE_GROWTH = Fraction("1.05")
 
 # The ship is cheap at first, to fill the camp, and then has to last the whole game. Between two of these levels its
 # price multiplier grows by equal factors.
-SHIP_TIME_CURVE = {1: 10, 6: 300, 24: 10**17, TOP_SHIP_TIME_LEVEL: 10**22}
-SHIP_SEAT_CURVE = {1: 10, 6: 200, 12: 10**17, TOP_SHIP_SEAT_LEVEL: 10**23}
+SHIP_TIME_CURVE = {1: 10, 6: 300, 24: 10**18, TOP_SHIP_TIME_LEVEL: 10**23}
+SHIP_SEAT_CURVE = {1: 10, 6: 200, 12: 10**18, TOP_SHIP_SEAT_LEVEL: 10**24}
 
 # `level_price` is what the first reward level costs, in multiples of the reward. It sets how slowly the ground grows.
 Ground = namedtuple("Ground", "id kind after unlock reward level_price spots colors")
 GROUNDS = [
     Ground("T1", "Axe", "None", 500, 10, 4, 9, ("F6C87A", "E39B45", "B96F2C")),
-    Ground("T2", "Swamp", "T1", 2_000, 300, 5, 10, ("A9D67C", "6FAE5A", "3F8057")),
-    Ground("T3", "Fist", "T2", 16_000, 2_500, 6, 9, ("FF9C7D", "E8603F", "B53A2C")),
-    Ground("T4", "Bow", "T3", 4 * 10**6, 400_000, 9, 9, ("8EDDB0", "45B583", "2A8567")),
-    Ground("T5", "Catapult", "T4", 50 * 10**9, 10**9, 14, 8, ("A9C4E4", "7194C4", "4A6699")),
-    Ground("T6", "Desert", "T5", 500 * 10**12, 3 * 10**12, 20, 10, ("FFE08A", "F2B33D", "D1842A")),
-    Ground("T7", "Magic", "T6", 15 * 10**18, 35 * 10**15, 26, 9, ("D2A8F7", "9B5BD8", "6638A8")),
+    Ground("T2", "Swamp", "T1", 2_000, 300, 8, 10, ("A9D67C", "6FAE5A", "3F8057")),
+    Ground("T3", "Fist", "T2", 20_000, 8_000, 6, 9, ("FF9C7D", "E8603F", "B53A2C")),
+    Ground("T4", "Bow", "T3", 15 * 10**6, 4 * 10**6, 8, 9, ("8EDDB0", "45B583", "2A8567")),
+    Ground("T5", "Catapult", "T4", 700 * 10**9, 20 * 10**9, 14, 8, ("A9C4E4", "7194C4", "4A6699")),
+    Ground("T6", "Desert", "T5", 10 * 10**15, 60 * 10**12, 20, 10, ("FFE08A", "F2B33D", "D1842A")),
+    Ground("T7", "Magic", "T6", 300 * 10**18, 700 * 10**15, 26, 9, ("D2A8F7", "9B5BD8", "6638A8")),
     Ground("T101", "Golem", "Start", 0, 10, 4, 8, ("8FDDE8", "4FAFC9", "35789E")),
 ]
 
 # What the first level of each of a ground's other upgrades costs, in the same measure.
 FIRST_UPGRADE = {"TimeCost": 5, "SpaceCost": 4, "LineCost": 2}
 
-GATE_PRICES = [0, 200, 1_200, 10**9, 10**11, 10**13, 10**15, 10**17]
+GATE_PRICES = [0, 200, 1_200, 30 * 10**9, 3 * 10**12, 200 * 10**12, 20 * 10**15, 2 * 10**18]
 
 # Currency, price, and what the first extra seat costs.
-VEHICLES = [(MONEY, 0, 1_000), (MONEY, 300_000, 50_000), (MONEY, 10**10, 10**9), (GEM, 200, 10**8)]
+VEHICLES = [(MONEY, 0, 1_000), (MONEY, 10**6, 200_000), (MONEY, 10**11, 10**10), (GEM, 200, 10**9)]
 
 # Orcs to send, minutes, currency, reward. A reward in money is a factor on the income rate.
 WARS = [
@@ -221,7 +221,7 @@ def tables():
         "ShipTimeCost": curved_costs(SHIP_TIME_CURVE),
         "ShipCountCost": curved_costs(SHIP_SEAT_CURVE),
         "Gate": {f"G{index}": gate_row(index, price) for index, price in enumerate(GATE_PRICES)},
-        "GateTimeCost": steady_costs("2.4", TOP_GATE_LEVEL),
+        "GateTimeCost": steady_costs("2.7", TOP_GATE_LEVEL),
         "Expedition": {f"EC{number}": vehicle_row(number, *vehicle) for number, vehicle in enumerate(VEHICLES, 1)},
         "ExpeditionCountCost": steady_costs("3", TOP_VEHICLE_LEVEL),
         "War": {f"W{number}": war_row(number, *war) for number, war in enumerate(WARS, 1)},
