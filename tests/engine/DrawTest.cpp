@@ -10,6 +10,7 @@
 #include "harness/Game.h"
 #include "harness/OffscreenDisplay.h"
 #include "harness/Records.h"
+#include "harness/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -73,6 +74,12 @@ MATCHER_P3(IsNear, x, y, z, "") {
 }
 
 /// An empty white world, seen from straight above: 20 units and 200 pixels each way, with +x to the right.
+std::string WhitePng() {
+    const TemporaryFolder folder;
+    Bitmap{{1, 1}, std::vector<std::uint8_t>(Bitmap::Channels, 255)}.SavePng(folder.Path() / "White.png");
+    return folder.Get("White.png");
+}
+
 class Drawing : public testing::Test {
 protected:
     static const DrawList& List() { return App().Get<DrawSystem>().BuildList(); }
@@ -87,6 +94,7 @@ protected:
                .assetFiles = {{"Model/Plate.glb", PlateFile()},
                               {"Model/Short.glb", PlateFile().substr(0, 99)},
                               {"Model/Overrun.glb", PlateFile(15)},
+                              {"Picture/White.png", WhitePng()},
                               {"Picture/Words.png", "no picture"}}}};
     Camera& camera = Game::Build("{position: [0, 50, 0], rotation: [90, 0, 0], Camera: {size: 10, background: FFFFFF}}")
                          .Require<Camera>();
@@ -183,7 +191,7 @@ TEST_F(Drawing, AnUpwardFaceKeepsItsColourAndOverlappingShadowsDarkenOnce) {
 
 TEST_F(Drawing, LayersAndOrdersDecideWhatIsInFrontAndOnlyTheWorldHasDepth) {
     const auto addSprite = [](const std::string& fields) {
-        Game::Build("{rotation: [90, 0, 0], SpriteRenderer: {sprite: White, size: 10, " + fields + "}}");
+        Game::Build("{rotation: [90, 0, 0], SpriteRenderer: {sprite: Picture/White.png, size: 10, " + fields + "}}");
     };
     const Vec3 onPlate{0, 0, -2};
     const Vec3 besidePlate{4, 0, 4};
@@ -205,8 +213,9 @@ TEST_F(Drawing, LayersAndOrdersDecideWhatIsInFrontAndOnlyTheWorldHasDepth) {
 }
 
 TEST_F(Drawing, ARadialFillEmptiesClockwiseFromTheTop) {
-    auto& dial = Game::Build("{rotation: [90, 0, 0], SpriteRenderer: {sprite: White, size: 16, color: '000000'}}")
-                     .Require<SpriteRenderer>();
+    auto& dial =
+        Game::Build("{rotation: [90, 0, 0], SpriteRenderer: {sprite: Picture/White.png, size: 16, color: '000000'}}")
+            .Require<SpriteRenderer>();
     EXPECT_EQ(Shader::Find("Custom/Other"), nullptr);
     dial.SetMaterial(Material(Shader::Find("Custom/RadialFill")));
     dial.GetMaterial().SetFloat("_Angle", 270);
