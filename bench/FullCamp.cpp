@@ -1,5 +1,6 @@
 #include "FullCamp.h"
 
+#include "boosts/ExpressSystem.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Error.h"
 #include "engine/draw/DrawSystem.h"
@@ -74,7 +75,6 @@ void FullCamp::Populate(int orcs) {
 }
 
 FrameCost FullCamp::TimeFrame(const std::function<void()>& deed) {
-auto cpu=[](clockid_t c){timespec t;clock_gettime(c,&t);return t.tv_sec*1e3+t.tv_nsec/1e6;}; double m=cpu(CLOCK_THREAD_CPUTIME_ID),p=cpu(CLOCK_PROCESS_CPUTIME_ID);
     const Clock::time_point start = Clock::now();
     if (deed) {
         deed();
@@ -82,7 +82,6 @@ auto cpu=[](clockid_t c){timespec t;clock_gettime(c,&t);return t.tv_sec*1e3+t.tv
     LandRecruits(Game::FrameSeconds);
     game.Step();
     GlRenderer::WaitUntilDrawn();
-if(deed)fmt::print("\n"); static int n=99; if(deed)n=0; ++n; if(getenv("V")&&(n<4||n==28||cpu(CLOCK_THREAD_CPUTIME_ID)-m>11))fmt::print("{}: {:.0f} l{:.0f} m{:.0f} p{:.0f} | ",n,Milliseconds(Clock::now() - start),Milliseconds(relay.listArrival - start),cpu(CLOCK_THREAD_CPUTIME_ID)-m,cpu(CLOCK_PROCESS_CPUTIME_ID)-p);
     return {Milliseconds(relay.listArrival - start), Milliseconds(Clock::now() - start), relay.LastFrame()};
 }
 
@@ -107,6 +106,10 @@ void FullCamp::PlayUnseen(double seconds) {
 }
 
 void FullCamp::LandRecruits(double seconds) {
+    // With the gates' boost a graduate's place is taken at once. Without it about ten stay empty.
+    if (!GameSystem::ExpressSystem().IsAct()) {
+        GameSystem::ExpressSystem().DoActive();
+    }
     landingsDue += seconds * (crowd - ValueSystem::MaxOrcCount) / LandingSeconds;
     auto missing = crowd - std::ssize(GameSystem::Instance().Object().Children());
     for (; landingsDue >= 1; --landingsDue) {
