@@ -26,7 +26,10 @@ constexpr float EvenPanSize = 40;
 
 } // namespace
 
-RandomPlayer::RandomPlayer(Session& played) : session(played), dice(played.dice), isCalm(dice.OneIn(2)) {}
+RandomPlayer::RandomPlayer(Session& played)
+    : session(played), dice(played.dice), temper(dice.Pick(MembersOf<eTemper>())) {
+    session.Note("temper", EnumName(temper));
+}
 
 void RandomPlayer::Play(double seconds) {
     while (session.Played() < seconds) {
@@ -52,6 +55,14 @@ void RandomPlayer::RunCheckups() {
     }
 }
 
+int RandomPlayer::Unrest() const {
+    // The opening is soon over, and has many steps to be cut off at.
+    if (!Opening::IsOver()) {
+        return 8;
+    }
+    return temper == eTemper::Calm ? 0 : temper == eTemper::Restless ? 1 : 2;
+}
+
 void RandomPlayer::Act() {
     struct Habit {
         std::string_view name;
@@ -59,7 +70,7 @@ void RandomPlayer::Act() {
         int weight;
     };
     const bool isInPopup = UIStation::HaveAnyPopupOpen();
-    const int restless = isCalm ? 0 : 1;
+    const int unrest = Unrest();
     const std::vector<Habit> habits{
         {"tap", &RandomPlayer::TapWidget, isInPopup ? 400 : 150},
         {"follow hand", &RandomPlayer::FollowHand, Opening::IsOver() ? 0 : 200},
@@ -73,19 +84,19 @@ void RandomPlayer::Act() {
         {"wheel", &RandomPlayer::Wheel, 25},
         {"back", &RandomPlayer::Back, 60},
         {"idle", &RandomPlayer::Idle, 10},
-        {"pause", &RandomPlayer::Pause, 5},
+        {"pause", &RandomPlayer::Pause, 5 + unrest},
         {"cut press", &RandomPlayer::InterruptPress, 5},
         {"resize", &RandomPlayer::Resize, 1},
-        {"clock jump", &RandomPlayer::JumpClock, 3 * restless},
-        {"restart", &RandomPlayer::Restart, 2 * restless},
-        {"kill", &RandomPlayer::Kill, restless},
+        {"clock jump", &RandomPlayer::JumpClock, 3 * unrest},
+        {"restart", &RandomPlayer::Restart, 2 * unrest},
+        {"kill", &RandomPlayer::Kill, unrest},
     };
     const Habit& habit = dice.PickByWeight(habits);
     session.Note("player", habit.name);
     (this->*habit.act)();
 
     // Often too short for a popup to finish its slide.
-    session.Wait(dice.Range(0.0F, dice.OneIn(3) ? 0.3F : 1.2F));
+    session.Wait(dice.Range(0.0F, temper == eTemper::Frantic || dice.OneIn(3) ? 0.3F : 1.2F));
     session.ChangePace();
 }
 
@@ -245,8 +256,9 @@ int RandomPlayer::AnyPointer() {
     return dice.OneIn(2) ? InputEvent::Mouse : 0;
 }
 
-/// Seconds, minutes, hours and days are about equally likely. A restless player's clock also goes back.
+/// Seconds, minutes, hours and days are about equally likely. Only a calm player's are short, and never negative.
 TimeSpan RandomPlayer::AnyAbsence() {
+    const bool isCalm = temper == eTemper::Calm;
     const std::chrono::seconds length(std::lround(std::pow(10.0F, dice.Range(0.0F, isCalm ? 2.5F : 5.5F))));
     const bool goesBack = !isCalm && dice.OneIn(4);
     session.Note("clock", goesBack ? "back" : "forward", fmt::format("{} s", length.count()));

@@ -14,8 +14,17 @@ public:
     void Play(double seconds);
 
 private:
+    enum class eTemper {
+        Calm,     ///< Leaves the game and its clock alone, so that wars are fought out and memory has time to grow.
+        Restless, ///< Restarts it, kills it and sets its clock.
+        Frantic,  ///< Does so more often, and never waits for anything to finish moving.
+    };
+
     void Act();
     void RunCheckups();
+
+    /// Scales how often the game is interrupted.
+    int Unrest() const;
 
     // Aimed at something.
     void TapWidget();
@@ -56,9 +65,7 @@ private:
     Session& session;
     Dice& dice;
     std::map<std::string, int> tapsByPath;
-
-    /// A calm player leaves the game and its clock alone, so that wars are fought out and memory has time to grow.
-    bool isCalm;
+    eTemper temper;
 };
 
 } // namespace tuskhold::soak

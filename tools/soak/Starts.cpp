@@ -37,8 +37,12 @@ std::string MiddleRecord(Dice& dice) {
 }
 
 std::string LateRecord(Dice& dice) {
-    const std::string changes = Json{{"FinishWar", WarsWon(dice.Range(0, Wars))}}.dump();
-    return dice.OneIn(3) ? Records::AllUnlocked(changes) : Records::TopLevel(changes);
+    Json changes = {{"FinishWar", WarsWon(dice.Range(0, Wars))}};
+    if (dice.OneIn(2)) {
+        // Slow walkers are what fills a camp to its limit.
+        changes["EpicUpgradesValueState"]["MoveSpeed"] = 0;
+    }
+    return dice.OneIn(3) ? Records::AllUnlocked(changes.dump()) : Records::TopLevel(changes.dump());
 }
 
 } // namespace

@@ -72,6 +72,7 @@ Watchman::Watchman(Tally& counts) : tally(counts), missionsClaimed(MissionsClaim
     List("ship", {eShipState::None});
     List("vehicle", {eExpeditionState::None});
     List("popup", {eUI::None, eUI::Quit});
+    tally.Add("camp", "Full", 0);
 }
 
 template <Enumeration E>
@@ -124,9 +125,11 @@ void Watchman::LookAtOrcs() {
             Follow("orc", orc, {EnumName(state), ProgressOf(*orc), OrcPatience});
         }
     }
-    if (const int counted = ValueSystem::Instance().OrcCount(); counted != inside) {
-        throw Error("the camp counts {} orcs and holds {}", counted, inside);
+    const ValueSystem& values = ValueSystem::Instance();
+    if (values.OrcCount() != inside) {
+        throw Error("the camp counts {} orcs and holds {}", values.OrcCount(), inside);
     }
+    Follow("camp", &values, {values.IsOrcCountFull() ? "Full" : "HasRoom", "", Forever});
 }
 
 void Watchman::LookAtShip() {
@@ -149,11 +152,14 @@ void Watchman::LookAtWar() {
     for (const auto& [id, vehicle] : war.ExpeditionObjects()) {
         const eExpeditionState state = vehicle->StateNow();
         const bool isDriving = state == eExpeditionState::Go || state == eExpeditionState::ComeBack;
-        const DateTime due = record.GetExpeditionValueState(id).ComeBackTime;
-        Follow("vehicle", vehicle,
-               state == eExpeditionState::StayOut
-                   ? until(EnumName(state), due)
-                   : Stage{EnumName(state), "", isDriving ? ExpeditionObject::MoveTime : Forever});
+        Follow("vehicle", vehicle, {EnumName(state), "", isDriving ? ExpeditionObject::MoveTime : Forever});
+
+        // A trip is timed from the departure, and the drive out is finished however soon the trip is over.
+        Stage trip = until("Away", record.GetExpeditionValueState(id).ComeBackTime);
+        trip.patience += ExpeditionObject::MoveTime;
+        const bool isAway = state == eExpeditionState::Go || state == eExpeditionState::StayOut;
+        Follow("trip", &vehicle->ExpeditionCDSystem(), isAway ? trip : Stage{"Home", "", Forever});
+
         if (vehicle->NowCount() < 0 || vehicle->NowCount() > vehicle->MaxCount()) {
             throw Error("{} seats {} orcs in {} seats", id, vehicle->NowCount(), vehicle->MaxCount());
         }
