@@ -86,7 +86,7 @@ TEST(Victory, TheCounterRisesOnceByWhatWasCreditedHoweverItIsClosed) {
         WarCamp game;
         const ValueSystem& values = ValueSystem::Instance();
         for (const std::string warID : {"W1", "W2"}) {
-            SCOPED_TRACE(warID + " by " + way);
+            SCOPED_TRACE(testing::Message() << warID << " by " << way);
             const WarReward reward = WarReward::Of(warID);
             const auto shown = [&] { return reward.type == ItemType::Gem ? values.ShowGem() : values.ShowMoney(); };
             const BigAmount before = shown();
