@@ -204,8 +204,9 @@ TEST_F(ProgramTest, SpeaksTheLanguageOfItsLocale) {
 }
 
 TEST_F(ProgramTest, PaysForTheTimeSinceItWasClosedAndLeavesFourReminders) {
-    // Starts on a save with an income rate of 100, quits after a while, and answers whether that saved.
-    const auto visit = [this](TimeSpan away, std::chrono::milliseconds stay) {
+    for (const auto& [away, paid] :
+         {std::pair<TimeSpan, std::string>(2min, "0"), {3min, "240"}, {10h, "9600"}, {-1h, "0"}}) {
+        // A save with an income rate of 100.
         const auto now = std::chrono::duration_cast<TimeSpan>(std::chrono::system_clock::now().time_since_epoch());
         const std::string record = Records::OpeningDone(fmt::format(
             R"({{"CloseAppTime": "{}", "Money": "0",
@@ -216,22 +217,12 @@ TEST_F(ProgramTest, PaysForTheTimeSinceItWasClosedAndLeavesFourReminders) {
         data.Put("notifications.json", "left by the last run");
 
         Process game({"SDL_VIDEODRIVER=offscreen", program, dataOption, smallOption});
-        EXPECT_TRUE(Eventually([&] { return game.HasEnded() || data.Get("notifications.json").empty(); }));
-        EXPECT_TRUE(
-            Eventually([&] { return game.HasEnded() || game.Errors().find("FeatureTip") != std::string::npos; }));
-        std::this_thread::sleep_for(stay);
+        ASSERT_TRUE(
+            Eventually([&] { return game.HasEnded() || game.Output().find("Ready to play") != std::string::npos; }));
+        EXPECT_EQ(data.Get("notifications.json"), "");
         EXPECT_EQ(game.Stop(SIGTERM), 0) << game.Errors();
-        return data.Get("prefs/GameSave1") != record;
-    };
 
-    // The tips are logged a few frames before a quit would save, so the stay grows until it outlasts those.
-    std::chrono::milliseconds stay = 500ms;
-    for (const auto& [away, paid] :
-         {std::pair<TimeSpan, std::string>(2min, "0"), {3min, "240"}, {10h, "9600"}, {-1h, "0"}}) {
-        while (!visit(away, stay)) {
-            stay *= 2;
-            ASSERT_LT(stay, 60s);
-        }
+        EXPECT_NE(data.Get("prefs/GameSave1"), record);
         EXPECT_EQ(ParseJson(data.Get("prefs/GameSave1"))["Money"], paid);
         EXPECT_EQ(ParseJson(data.Get("notifications.json")).size(), 4);
     }

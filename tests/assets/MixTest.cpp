@@ -38,6 +38,16 @@ Samples Without(Samples sound, const Samples& part) {
     return sound;
 }
 
+/// `runFrame` has to feed the mixer, since the music is streamed.
+Samples RecordStop(OpenAlMixer& mixer, const std::function<void()>& runFrame) {
+    Samples sound;
+    for (long frame = std::lround(StopSeconds / FrameSeconds); frame > 0; --frame) {
+        runFrame();
+        std::ranges::copy(mixer.Record(FrameSeconds), std::back_inserter(sound));
+    }
+    return sound;
+}
+
 /// The camera, at its usual zoom, rests on each ground of a full camp, on the station, and far along the coast.
 std::vector<Stop> RecordTour() {
     const auto mixer = OpenAlMixer::Open(OpenAlMixer::eOutput::Recording);
@@ -52,11 +62,7 @@ std::vector<Stop> RecordTour() {
     std::vector<Stop> tour;
     const auto restAt = [&](const std::string& name, const Vec3& place) {
         camp.CameraMove(place);
-        Samples& sound = tour.emplace_back(Stop{name, {}}).sound;
-        for (long frame = std::lround(StopSeconds / FrameSeconds); frame > 0; --frame) {
-            game.Step(FrameSeconds);
-            std::ranges::copy(mixer->Record(FrameSeconds), std::back_inserter(sound));
-        }
+        tour.push_back({name, RecordStop(*mixer, [&game] { game.Step(FrameSeconds); })});
     };
     for (const auto& [id, ground] : camp.TrainingObjects()) {
         restAt(ground->Object().Name(), ground->Object().Position());
@@ -71,7 +77,7 @@ std::vector<Samples> RecordMusic(std::size_t stops) {
     const auto mixer = OpenAlMixer::Open(OpenAlMixer::eOutput::Recording);
     const Game game({.record = CampRecord{}.ToJson(), .mixer = mixer.get()});
     std::vector<Samples> music(stops);
-    std::ranges::generate(music, [&mixer] { return mixer->Record(StopSeconds); });
+    std::ranges::generate(music, [&mixer] { return RecordStop(*mixer, [&mixer] { mixer->Feed(); }); });
     return music;
 }
 
