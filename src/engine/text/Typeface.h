@@ -30,6 +30,7 @@ public:
 
     /// Null for a character that it lacks.
     const Glyph* Find(char32_t character) const;
+    const std::unordered_map<char32_t, Glyph>& Glyphs() const { return glyphs; }
 
 private:
     std::unordered_map<char32_t, Glyph> glyphs;

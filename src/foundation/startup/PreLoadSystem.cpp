@@ -5,6 +5,7 @@
 #include "engine/model/ModelAsset.h"
 #include "engine/sprites/PreloadPicture.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/text/PreloadGlyphs.h"
 #include "engine/text/Typeface.h"
 #include "foundation/assets/ResourceStation.h"
 
@@ -28,6 +29,7 @@ void PreLoadSystem::Preload() {
     Begin(ResourceStation::asyncPreLoadAllAsset<AudioClip>(BGM));
     Begin(ResourceStation::asyncPreLoadAllAsset<AudioClip>(Sound));
     Begin(ResourceStation::asyncPreLoadAllAsset<Typeface>(Font));
+    Begin(PreloadGlyphs());
     for (const eBundle templates : {Game, TrainingOrc, CommonOrc, UI, Element, Particle}) {
         Begin(ResourceStation::asyncPreLoadAllTemplate(templates));
     }
