@@ -16,7 +16,7 @@ namespace tuskhold {
 
 using namespace std::chrono_literals;
 
-double TimeLaunch() {
+double TimeLaunch(const std::string& locale) {
     using Clock = std::chrono::steady_clock;
     const TemporaryFolder folder;
     for (const char* key : {"GameSave1", "GameSave2"}) {
@@ -24,7 +24,7 @@ double TimeLaunch() {
     }
 
     const Clock::time_point start = Clock::now();
-    ChildProcess program({"env", "SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null",
+    ChildProcess program({"env", "SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null", "LANGUAGE=" + locale,
                           ProgramPath().replace_filename("tuskhold"), "--data-dir", folder.Path() / "data"},
                          folder.Path() / "output", folder.Path() / "errors");
     while (folder.Get("output").find("Ready to play.") == std::string::npos) {

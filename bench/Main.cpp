@@ -39,8 +39,7 @@ std::filesystem::path OutputPath(const char* name) {
 }
 
 void MeasureStartup(Report& report) {
-    std::array<double, 3> launches{};
-    std::ranges::generate(launches, TimeLaunch);
+    const std::array launches{TimeLaunch("en_US"), TimeLaunch("zh_TW"), TimeLaunch("ja_JP")};
     report.Add("startup_ms", Quantile(launches, Median), Reach::StartupMs,
                fmt::format("the median of {:.0f}", fmt::join(launches, ", ")));
 }
