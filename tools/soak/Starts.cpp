@@ -38,8 +38,9 @@ std::string MiddleRecord(Dice& dice) {
 
 std::string LateRecord(Dice& dice) {
     Json changes = {{"FinishWar", WarsWon(dice.Range(0, Wars))}};
-    if (dice.OneIn(2)) {
-        // Slow walkers are what fills a camp to its limit.
+    if (!dice.OneIn(3)) {
+        // Slow walkers crowd a camp, as long as there are no gems to hurry them with.
+        changes["Gem"] = 0;
         changes["EpicUpgradesValueState"]["MoveSpeed"] = 0;
     }
     return dice.OneIn(3) ? Records::AllUnlocked(changes.dump()) : Records::TopLevel(changes.dump());
