@@ -121,7 +121,7 @@ void Catalogue::ReadAnimators(const ObjectTemplate& object) {
 void Catalogue::ReadTable(const std::string& name) {
     for (const nlohmann::json& row : ReadJson(ResourceStation::Address(eBundle::Table, name))) {
         for (const auto& cell : row.items()) {
-            if (cell.value().is_string() && cell.value() != "") {
+            if (cell.value().is_string() && !cell.value().get<std::string>().empty()) {
                 columns[name + "." + cell.key()].insert(cell.value().get<std::string>());
             }
         }

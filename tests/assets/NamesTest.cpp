@@ -177,7 +177,7 @@ TEST_F(AssetNames, EveryAnimatorStateIsOnAnAnimatorThatItsPlayerCanReach) {
         const std::string member = file.Has("::Declare(") ? "::Declare(" : "::";
         NameSet missing = file.ArgumentsAfter("Play(") - ofOrcs;
         for (const auto& [type, states] : shipped.statesNear) {
-            missing = file.Has(" " + type + member) ? missing - states : missing;
+            missing = file.Has(fmt::format(" {}{}", type, member)) ? missing - states : missing;
         }
         EXPECT_THAT(missing, IsEmpty()) << file.Name();
     }

@@ -92,6 +92,7 @@ private:
     template <class Measure>
     std::vector<double> Measured(Measure measure) const {
         std::vector<double> values;
+        values.reserve(Steps());
         for (int index = 0; index < Steps(); ++index) {
             values.push_back(std::invoke(measure, StretchAt(index)));
         }
