@@ -1,5 +1,8 @@
 #include "engine/camera/Camera.h"
 #include "foundation/GameSystem.h"
+#include "foundation/assets/ResourceStation.h"
+#include "foundation/player/PlayerDataSystem.h"
+#include "foundation/tables/EconomyTables.h"
 #include "harness/Records.h"
 #include "screenshots/Shoot.h"
 #include "simulation/war/WarObject.h"
@@ -61,8 +64,13 @@ const Screenplay LateWar("war-late", Screenplay::eTour::Everywhere, [](Shoot& sh
     game.Run(SlideTime);
     GameSystem::Instance().CameraMove(Game::Find("//EC1").Position() + Vec3(0, 0, -10));
     game.RunFrames(2);
+
+    // However large the table makes this war, the full vehicle decides it.
+    PlayerDataSystem::Instance().GetWarValueState().NowCount =
+        ResourceStation::LoadJson<WarTable>().NeedCount("W7") - 1;
     TapAndSnap(shoot, game, "//EC1/Go", "departure", 0.8);
     game.Run(1.2 + SlideTime);
+    game.WaitFor([] { return Game::CanReach(Game::Find("//PopupWarFinish/Panel/Body/Answer")); });
     shoot.Snap("victory");
 });
 
