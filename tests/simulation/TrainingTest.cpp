@@ -36,10 +36,25 @@ TEST(Training, EveryGroundHasTheSpotsForItsHighestCapacity) {
     const auto& table = ResourceStation::LoadJson<TrainingTable>();
     EXPECT_THAT(table.GetListID(), ElementsAre("T1", "T2", "T3", "T4", "T5", "T6", "T7", "T101"));
     for (const std::string& id : table.GetListID()) {
-        const bool isRide = id == "T2" || id == "T6";
+        SCOPED_TRACE(id);
+        const std::vector<SceneObject*>& spots = Camp::Ground(id).TrainingPos();
         EXPECT_EQ(Camp::Ground(id).ID(), id);
-        EXPECT_EQ(ResourceStation::LoadJson<PathNodeTable>().NodeType(id), eNodeType::Training) << id;
-        EXPECT_GE(std::ssize(Camp::Ground(id).TrainingPos()), isRide ? 2 : table.SpaceMax(id)) << id;
+        EXPECT_EQ(ResourceStation::LoadJson<PathNodeTable>().NodeType(id), eNodeType::Training);
+        if (id == "T2" || id == "T6") {
+            // Every rider enters at the first and comes out at the second.
+            ASSERT_EQ(spots.size(), 2);
+            EXPECT_EQ(spots[0]->Name(), "Entry");
+            EXPECT_EQ(spots[1]->Name(), "Exit");
+            EXPECT_GT(glm::distance(spots[0]->Position(), spots[1]->Position()), 1);
+            continue;
+        }
+        ASSERT_GE(std::ssize(spots), table.SpaceMax(id));
+        // Two orcs never share a spot, however full the ground.
+        for (int one = 0; one < table.SpaceMax(id); ++one) {
+            for (int other = 0; other < one; ++other) {
+                EXPECT_GT(glm::distance(spots[one]->Position(), spots[other]->Position()), 1) << one << ", " << other;
+            }
+        }
     }
 }
 
