@@ -98,11 +98,35 @@ std::string PathDrawer::DrawConnections() const {
 }
 
 std::string PathDrawer::DrawNodes() const {
-    std::string svg = fmt::format("<g fill='{}' font-family='sans-serif' font-size='2.4'>\n", ColorNodeKey);
+    constexpr float FontSize = 2.4F;
+    // A little wider than the font's average letter, so that labels found clear stand apart.
+    constexpr float LetterWidth = 0.7F * FontSize;
+    // Above right of its node, unless a label stands there already; then below right, above left or below left.
+    constexpr Vec2 Offsets[] = {{0.8F, -1.2F}, {0.8F, 3.0F}, {-0.8F, -1.2F}, {-0.8F, 3.0F}};
+    struct Box {
+        Vec2 low, high;
+        bool Overlaps(const Box& other) const {
+            return glm::all(glm::lessThan(low, other.high)) && glm::all(glm::lessThan(other.low, high));
+        }
+    };
+    std::vector<Box> placed;
+    std::string svg = fmt::format("<g fill='{}' font-family='sans-serif' font-size='{}'>\n", ColorNodeKey, FontSize);
     for (const PathNode& node : pathNodes) {
         const Vec2 at = OnPaper(node.Pos);
-        svg += fmt::format("<circle cx='{0}' cy='{1}' r='0.8'/><text x='{0}' y='{1}' dx='0.8' dy='-1.2'>{2}</text>\n",
-                           at.x, at.y, Escaped(node.Key));
+        const float width = LetterWidth * static_cast<float>(node.Key.size());
+        const auto boxAt = [&](Vec2 offset) {
+            const float left = offset.x > 0 ? at.x + offset.x : at.x + offset.x - width;
+            return Box{{left, at.y + offset.y - FontSize}, {left + width, at.y + offset.y}};
+        };
+        const auto isClear = [&](Vec2 offset) {
+            return std::ranges::none_of(placed,
+                                        [box = boxAt(offset)](const Box& other) { return box.Overlaps(other); });
+        };
+        const auto clear = std::ranges::find_if(Offsets, isClear);
+        const Vec2 offset = clear != std::end(Offsets) ? *clear : Offsets[0];
+        placed.push_back(boxAt(offset));
+        svg += fmt::format("<circle cx='{0}' cy='{1}' r='0.8'/><text x='{0}' y='{1}' dx='{2}' dy='{3}'{4}>{5}</text>\n",
+                           at.x, at.y, offset.x, offset.y, offset.x > 0 ? "" : " text-anchor='end'", Escaped(node.Key));
     }
     return svg + "</g>\n";
 }
