@@ -203,6 +203,23 @@ TEST_F(ProgramTest, SpeaksTheLanguageOfItsLocale) {
     }
 }
 
+/// Three reminders a day, two days and four days after closing, and one for when the earnings of an income rate of
+/// 100 reach their limit of two hours, each with a text of its own.
+void ExpectFourReminders(const Json& reminders, DateTime closed) {
+    std::vector<std::pair<int, TimeSpan>> delays;
+    std::set<std::string> texts;
+    for (const Json& reminder : reminders) {
+        const TimeSpan delay = *DateTime::Parse(reminder["time"].get<std::string>()) - closed;
+        delays.emplace_back(reminder["id"], std::chrono::round<std::chrono::minutes>(delay));
+        texts.insert(reminder["text"].get<std::string>());
+        EXPECT_EQ(reminder["title"], "Tuskhold");
+    }
+    using testing::Pair;
+    EXPECT_THAT(delays, testing::ElementsAre(Pair(2, 24h), Pair(3, 48h), Pair(4, 96h), Pair(5, 2h)));
+    EXPECT_EQ(texts.size(), 4);
+    EXPECT_THAT(reminders.back()["text"].get<std::string>(), HasSubstr("9600"));
+}
+
 TEST_F(ProgramTest, PaysForTheTimeSinceItWasClosedAndLeavesFourReminders) {
     for (const auto& [away, paid] :
          {std::pair<TimeSpan, std::string>(2min, "0"), {3min, "240"}, {10h, "9600"}, {-1h, "0"}}) {
@@ -223,8 +240,10 @@ TEST_F(ProgramTest, PaysForTheTimeSinceItWasClosedAndLeavesFourReminders) {
         EXPECT_EQ(game.Stop(SIGTERM), 0) << game.Errors();
 
         EXPECT_NE(data.Get("prefs/GameSave1"), record);
-        EXPECT_EQ(ParseJson(data.Get("prefs/GameSave1"))["Money"], paid);
-        EXPECT_EQ(ParseJson(data.Get("notifications.json")).size(), 4);
+        const Json saved = ParseJson(data.Get("prefs/GameSave1"));
+        EXPECT_EQ(saved["Money"], paid);
+        ExpectFourReminders(ParseJson(data.Get("notifications.json")),
+                            *DateTime::Parse(saved["CloseAppTime"].get<std::string>()));
     }
 }
 
