@@ -1,10 +1,13 @@
 #include "PopupPlay.h"
+#include "boosts/AirshipSystem.h"
 #include "boosts/achievements/AchievementManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
 #include "foundation/assets/ResourceStation.h"
 #include "foundation/tables/EconomyTables.h"
+#include "simulation/orc/Orc.h"
+#include "simulation/station/StationObject.h"
 #include "ui/popups/camp/PopupTraining.h"
 
 namespace tuskhold {
@@ -290,6 +293,25 @@ TEST(PopupGate, SellsOneGateAfterAnother) {
     EXPECT_TRUE(GameSystem::Instance().GateObject().IsUnlockGate("G7"));
 }
 
+double VeteranPay() {
+    Orc veteran;
+    veteran.finishTrainings = {"T7", "T7", "T7"};
+    return StationObject::GraduationProfit(veteran).ToDouble();
+}
+
+/// What each epic upgrade does to the camp; higher is better. The two money boosts draw their rewards by chance, so
+/// their bonus is left to the tests of the boosts.
+const std::map<eEpicUpgrades, double (*)()> EpicEffects{
+    {eEpicUpgrades::TrainingProfit, VeteranPay},
+    {eEpicUpgrades::TrainingTime, [] { return -static_cast<double>(Ground("T1").GetCD()); }},
+    {eEpicUpgrades::MoveSpeed, [] { return static_cast<double>(Orc::MoveSpeed()); }},
+    {eEpicUpgrades::ShipCount, [] { return static_cast<double>(ShipObject::CloneCount()); }},
+    {eEpicUpgrades::ShipTime, [] { return -static_cast<double>(ShipObject::MaxTime()); }},
+    {eEpicUpgrades::GateTime, [] { return -static_cast<double>(GateObject::WaitTime("G0")); }},
+    {eEpicUpgrades::GraduationProfit, [] { return StationObject::GraduationProfit(Orc()).ToDouble(); }},
+    {eEpicUpgrades::AirShipCount, [] { return static_cast<double>(Airship::CloneCount()); }},
+};
+
 TEST(PopupEpicUpgrades, SellsEveryUpgradeForGemsAndSavesAtOnce) {
     Game game({.record = Records::OpeningDone()});
     TapAndWait(game, "//Hud//EpicUpgrades");
@@ -303,8 +325,13 @@ TEST(PopupEpicUpgrades, SellsEveryUpgradeForGemsAndSavesAtOnce) {
         // One gem short of a second level.
         const int secondPrice = epic.BaseCost + epic.CostAdd;
         ValueSystem::Instance().SetGem(epic.BaseCost + secondPrice - 1);
+        const auto effect = EpicEffects.find(epics.Type(epics.GetListID()[index]));
+        const double effectBefore = effect != EpicEffects.end() ? effect->second() : 0;
         game.Tap(row + "/Buy");
         game.Tap(row + "/Buy");
+        if (effect != EpicEffects.end()) {
+            EXPECT_GT(effect->second(), effectBefore);
+        }
         EXPECT_EQ(ValueSystem::Instance().Gem(), secondPrice - 1);
         EXPECT_EQ(TextAt(row + "/Buy/Price"), std::to_string(secondPrice));
         EXPECT_EQ(TextAt(row + "/Progress/Label"), fmt::format("+{}{}", epic.UpgradeValue, epic.UpgradeValueType));
