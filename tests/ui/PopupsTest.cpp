@@ -159,7 +159,14 @@ TEST(Popups, ShowingOneThatIsSlidingOutBringsItBackForGood) {
 
 TEST(Popups, NoWayOfClosingLeavesOneStuckOrTheCameraLocked) {
     Game game({.record = Records::OpeningDone()});
-    for (const Request& request : Requests) {
+    std::vector<Request> requests = Requests;
+    requests.insert(requests.end(),
+                    {{eUI::Map, "//PopupMap", &PopupMap::PopShow, "/Panel/Close"},
+                     {eUI::Expedition, "//PopupExpedition", &PopupExpedition::PopShow},
+                     {eUI::WarFinish, "//PopupWarFinish", [] { PopupWarFinish::PopShow("W1", WarReward::Of("W1")); },
+                      "/Panel/Body/Answer"},
+                     {eUI::WarFail, "//PopupWarFail", [] { PopupWarFail::PopShow("W1"); }, "/Panel/Body/Answer"}});
+    for (const Request& request : requests) {
         SCOPED_TRACE(request.root);
         Open(game, request.kind, request.open);
         EXPECT_FALSE(CanPan(game));
@@ -187,6 +194,18 @@ TEST(Popups, NoWayOfClosingLeavesOneStuckOrTheCameraLocked) {
         game.Back();
         ExpectFreeToPlay(game);
     }
+
+    // The war's detail opens over the map without a request of its own, and goes with it.
+    Open(game, eUI::Map, &PopupMap::PopShow);
+    for (int time = 0; time < 2; ++time) {
+        TapAndWait(game, "//W1/Flag");
+        game.Tap("//PopupMapWar//Close");
+        game.Tap("//PopupMapWar//Close");
+    }
+    EXPECT_TRUE(UIStation::IsOpen(eUI::Map));
+    game.Tap("//W1/Flag");
+    game.Tap("//PopupMap/Panel/Close");
+    ExpectFreeToPlay(game);
 }
 
 TEST(Popups, ATapOnTheInterfaceNeverReachesTheCampBeneath) {
