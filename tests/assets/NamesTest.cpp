@@ -120,8 +120,10 @@ protected:
     /// Rows are loaded as the type of their component.
     NameSet ElementsInCode() const {
         NameSet names;
-        for (const auto& [type, states] : shipped.statesNear) {
-            names.merge(InCode("LoadElement<" + type + ">("));
+        for (const SourceFile& file : sources) {
+            for (const std::string& type : file.NamesAfter("LoadElement<")) {
+                names.merge(file.ArgumentsAfter("LoadElement<" + type + ">("));
+            }
         }
         return names;
     }
@@ -189,7 +191,11 @@ TEST_F(AssetNames, EverySpritePictureAndModelIsThere) {
     ExpectToMatch(Catalogue::SpritesOf(IconSpriteAtlas), InGroup(IconSpriteAtlas) + ComposedSprites() +
                                                              InColumns("Icon") + InColumns("EpicUpgradesTable.Asset"));
     ExpectToMatch(Catalogue::SpritesOf(TrainingBackSpriteAtlas), InColumns("TrainingTable.Asset"));
-    ExpectToMatch(Catalogue::Addresses("Picture", ".png"), {});
+    NameSet pictures;
+    std::ranges::copy_if(Literals(), std::inserter(pictures, pictures.end()), [](const std::string& literal) {
+        return literal.starts_with("Picture/") && literal.ends_with(".png");
+    });
+    ExpectToMatch(Catalogue::Addresses("Picture", ".png"), pictures);
 
     NameSet models;
     for (const std::string& file : shipped.fields.at("file")) {
