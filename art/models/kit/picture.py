@@ -23,7 +23,9 @@ def render(mesh, size=(640, 400), centre=None, half_height=None, background=pale
     mesh = mesh.only(mesh.areas() > 1e-9)
     width, height = (side * SUPERSAMPLING for side in size)
     view = rotation_matrix(camera)
-    middle, fitted = _fit(mesh.corners @ view, size)
+    if centre is None or half_height is None:
+        middle, fitted = _fit(mesh.corners @ view, size)
+    # A framed picture may show nothing, as a clip that begins out of sight does.
     middle = middle if centre is None else np.asarray(centre) @ view
     zoom = height / 2 / (half_height or fitted)
 
