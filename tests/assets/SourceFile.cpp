@@ -44,6 +44,11 @@ NameSet SourceFile::LiteralsIn(std::string_view text) {
 
 namespace {
 
+/// How many functions a name is followed through, from parameter to argument, before it is given up.
+constexpr int DeepestCall = 3;
+
+constexpr std::string_view StructureKeyword = "struct ";
+
 bool IsNamePart(char character) {
     return std::isalnum(static_cast<unsigned char>(character)) != 0 || character == '_';
 }
@@ -93,7 +98,8 @@ NameSet SourceFile::NamesAt(std::size_t start, int depth) const {
         // Each call of the function, but not its definition or another function whose name ends the same.
         NameSet names;
         const std::string call = std::string(function) + "(";
-        for (std::size_t at = code.find(call); at != std::string::npos && depth < 3; at = code.find(call, at + 1)) {
+        for (std::size_t at = code.find(call); at != std::string::npos && depth < DeepestCall;
+             at = code.find(call, at + 1)) {
             if (at > 0 && !IsNamePart(code[at - 1]) && code[at - 1] != ':') {
                 names.merge(NamesAt(at + call.size(), depth + 1));
             }
@@ -127,7 +133,7 @@ std::string_view SourceFile::FunctionTaking(std::string_view parameter, std::siz
 
 NameSet SourceFile::ColumnOf(std::string_view member) const {
     const std::size_t declared = code.find("std::string_view " + std::string(member) + ";");
-    const std::size_t structure = code.rfind("struct ", declared);
+    const std::size_t structure = code.rfind(StructureKeyword, declared);
     if (declared == std::string::npos || structure == std::string::npos) {
         return {};
     }
@@ -137,7 +143,8 @@ NameSet SourceFile::ColumnOf(std::string_view member) const {
         return {};
     }
     const auto place = static_cast<std::size_t>(std::ranges::count(members.substr(0, declared - open), ';'));
-    const std::string type = code.substr(structure + 7, code.find_first_of(" {", structure + 7) - structure - 7);
+    const std::size_t typeStart = structure + StructureKeyword.size();
+    const std::string type = code.substr(typeStart, code.find_first_of(" {", typeStart) - typeStart);
 
     // A table is a constant whose type names the structure, with a braced row for each entry.
     NameSet names;
