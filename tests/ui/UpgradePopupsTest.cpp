@@ -63,6 +63,10 @@ const Component& TheGates() {
     return GameSystem::Instance().GateObject();
 }
 
+const Component& TheTrainingBase() {
+    return GameSystem::Instance().TraingBaseObject();
+}
+
 const Component& TheAxeYard() {
     return Ground("T1");
 }
@@ -292,6 +296,43 @@ TEST(PopupGate, SellsOneGateAfterAnother) {
     game.Restart();
     EXPECT_TRUE(GameSystem::Instance().GateObject().IsUnlockGate("G7"));
 }
+
+/// Something sold once from a building's list, whose building wears a tip while one of its kind is affordable.
+struct Sale {
+    std::string name;
+    const Component& (*building)();
+    std::string popup;
+    std::size_t row;
+    BigAmount (*price)();
+    std::string tip;
+};
+
+void PrintTo(const Sale& sale, std::ostream* stream) {
+    *stream << sale.name;
+}
+
+// With three times the price, what is left pays for the thing just bought, and not for the next.
+const std::vector<Sale> Sales{
+    {"Gate", TheGates, "PopupGate", 1, [] { return Table<GateTable>().UnlcokCost("G1"); }, "Gates/Tip"},
+    {"Ground", TheTrainingBase, "PopupTrainingBase", 1, [] { return Table<TrainingTable>().UnlockCost("T2"); },
+     "TrainingBase/Tip"},
+};
+
+class SaleTip : public testing::TestWithParam<Sale> {};
+
+TEST_P(SaleTip, GoesOnceTheLastAffordableOneIsBought) {
+    const Sale& sale = GetParam();
+    Game game({.record = Records::OpeningDone()});
+    ValueSystem::Instance().SetMoney(sale.price() * 3);
+    Visit(game, sale.building());
+    ASSERT_TRUE(Game::Find(sale.tip).IsActiveSelf());
+
+    game.Tap(ListRow(sale.popup, sale.row) + "//Unlock");
+    ASSERT_EQ(Money(), sale.price() * 2);
+    EXPECT_FALSE(Game::Find(sale.tip).IsActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Popups, SaleTip, testing::ValuesIn(Sales), testing::PrintToStringParamName());
 
 double VeteranPay() {
     Orc veteran;

@@ -78,6 +78,8 @@ std::optional<Vec3> TraingBaseObject::UnlockTraining_NoCameraMove(std::string_vi
         return std::nullopt;
     }
     PlayerDataSystem::Instance().UnlockTraining(id);
+    // The buyer pays first, and the tip counted this ground as still for sale.
+    OnMoneyChange(ValueSystem::Instance().Money());
     const Vec3 position = CloneTraining(id);
     Particle::Show("ParticleSmoke", position);
     AnalyticsSystem::UnlockTraining(id);

@@ -49,8 +49,11 @@ bool ElementGate::IsUnlock() const {
 }
 
 void ElementGate::OnUnlock() {
-    GameSystem::Instance().GateObject().UnlockGate(id);
+    GateObject& gates = GameSystem::Instance().GateObject();
+    gates.UnlockGate(id);
     PlayerDataSystem::Instance().UnlockGate(id);
+    // The price was taken before the gate was recorded, so the tip counted it as still for sale.
+    gates.OnMoneyChange(ValueSystem::Instance().Money());
     AchievementManager::Instance().AddRecordValue(eAchievementTypeTitle::Gate, eAchievementTypeContent::Build);
     ShowInfo();
     UIStation::Canvas<PopupGate>().AddGateElement();
