@@ -28,17 +28,18 @@ void UpgradeRow::OnMoneyChange(const BigAmount& money) {
 }
 
 void UpgradeRow::SetData(Offer next) {
-    offer = std::move(next);
-    textLevel->SetText(std::to_string(offer.level));
-    textContent->SetText(Localized(stringContent, offer.content));
-    textCost->SetText(Common::BigNumberString(offer.cost));
+    textLevel->SetText(std::to_string(next.level));
+    textContent->SetText(Localized(stringContent, next.content));
+    textCost->SetText(Common::BigNumberString(next.cost));
+    isUpgradeMax = next.level >= next.maxLevel;
+    nowCost = std::move(next.cost);
+    actionLevelUp = std::move(next.levelUp);
 
-    const bool isAtTop = offer.level >= offer.maxLevel;
-    if (isAtTop) {
+    if (isUpgradeMax) {
         baseAutoClick->ForceAutoClickStop();
     }
-    baseButton->Object().SetActive(!isAtTop);
-    imageTick->SetActive(isAtTop);
+    baseButton->Object().SetActive(!isUpgradeMax);
+    imageTick->SetActive(isUpgradeMax);
     OnMoneyChange(ValueSystem::Instance().Money());
 }
 
@@ -52,11 +53,12 @@ void UpgradeRow::BaseAction() {
         baseAutoClick->ForceAutoClickStop();
         return;
     }
-    // A copy, since the level-up replaces the offer.
-    const Offer taken = offer;
+    // Copies, since the level-up gives the row its next offer.
+    const BigAmount cost = nowCost;
+    const std::function<void()> levelUp = actionLevelUp;
     GameSystem::Vibrate();
-    values.MinusMoney(taken.cost);
-    taken.levelUp();
+    values.MinusMoney(cost);
+    levelUp();
     UIStation::ShowButtonParticle(baseButton->Object());
 }
 

@@ -35,7 +35,7 @@ public:
     SceneObject& TransformButton() const;
 
 private:
-    bool CanBuy(const BigAmount& money) const { return offer.level < offer.maxLevel && offer.cost <= money; }
+    bool CanBuy(const BigAmount& money) const { return !isUpgradeMax && nowCost <= money; }
     void BaseAction();
 
     Text* textLevel = nullptr;
@@ -45,7 +45,9 @@ private:
     Button* baseButton = nullptr;
     SceneObject* imageTick = nullptr;
     std::optional<AutoClick> baseAutoClick;
-    Offer offer;
+    bool isUpgradeMax = true; ///< Nothing is for sale before the first offer.
+    BigAmount nowCost;
+    std::function<void()> actionLevelUp;
 };
 
 /// One of the four upgrades of a training ground.

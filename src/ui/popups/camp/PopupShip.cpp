@@ -30,18 +30,22 @@ void PopupShip::Show() {
 void PopupShip::Refresh() {
     const auto& ship = ResourceStation::LoadJson<ShipTable>();
     const ShipValueState& levels = PlayerDataSystem::Instance().GetShipValueState();
+    const BigAmount upgradeTimeCost =
+        ship.TimeCost() * ResourceStation::LoadJson<ShipTimeCostTable>().Cost(levels.TimeLevel);
+    const BigAmount upgradeCountCost =
+        ship.CountCost() * ResourceStation::LoadJson<ShipCountCostTable>().Cost(levels.CountLevel);
     elementTime->SetData({
         .level = levels.TimeLevel,
         .maxLevel = ship.MaxTimeLV(),
         .content = Common::FloatString(ShipObject::MaxTime()),
-        .cost = ship.TimeCost() * ResourceStation::LoadJson<ShipTimeCostTable>().Cost(levels.TimeLevel),
+        .cost = upgradeTimeCost,
         .levelUp = [this] { DoUpgradeTime(); },
     });
     elementCount->SetData({
         .level = levels.CountLevel,
         .maxLevel = ship.MaxCountLV(),
         .content = std::to_string(ShipObject::CloneCount()),
-        .cost = ship.CountCost() * ResourceStation::LoadJson<ShipCountCostTable>().Cost(levels.CountLevel),
+        .cost = upgradeCountCost,
         .levelUp = [this] { DoUpgradeCount(); },
     });
 }
