@@ -29,23 +29,31 @@ void ElementGate::SetData(std::string_view gateID) {
 }
 
 void ElementGate::ShowInfo() {
-    objectLocked->SetActive(!IsUnlock());
-    elementUpgrade->Object().SetActive(IsUnlock());
-
-    const auto& gates = ResourceStation::LoadJson<GateTable>();
-    const int level = PlayerDataSystem::Instance().GetGateValueState(id).TimeLevel;
-    textName->SetText(Localized("Title_GateUpgrade", gates.Index(id)));
-    elementUpgrade->SetData({
-        .level = level,
-        .maxLevel = MaxTimeLevel,
-        .content = fmt::format("{:.1f}", GateObject::WaitTime(id)),
-        .cost = gates.UpgradeCost(id) * ResourceStation::LoadJson<GateTimeCostTable>().Cost(level),
-        .levelUp = [this] { UpgradeCD(); },
-    });
+    ShowButton();
+    textName->SetText(Localized("Title_GateUpgrade", ResourceStation::LoadJson<GateTable>().Index(id)));
+    UpdateUpgradeCDCost();
 }
 
 bool ElementGate::IsUnlock() const {
     return PlayerDataSystem::Instance().GetGateValueState(id).IsUnlock;
+}
+
+void ElementGate::ShowButton() {
+    objectLocked->SetActive(!IsUnlock());
+    elementUpgrade->Object().SetActive(IsUnlock());
+}
+
+void ElementGate::UpdateUpgradeCDCost() {
+    const int level = PlayerDataSystem::Instance().GetGateValueState(id).TimeLevel;
+    const BigAmount upgradeCDCost = ResourceStation::LoadJson<GateTable>().UpgradeCost(id) *
+                                    ResourceStation::LoadJson<GateTimeCostTable>().Cost(level);
+    elementUpgrade->SetData({
+        .level = level,
+        .maxLevel = MaxTimeLevel,
+        .content = fmt::format("{:.1f}", GateObject::WaitTime(id)),
+        .cost = upgradeCDCost,
+        .levelUp = [this] { UpgradeCD(); },
+    });
 }
 
 void ElementGate::OnUnlock() {
@@ -56,14 +64,22 @@ void ElementGate::OnUnlock() {
     gates.OnMoneyChange(ValueSystem::Instance().Money());
     AchievementManager::Instance().AddRecordValue(eAchievementTypeTitle::Gate, eAchievementTypeContent::Build);
     ShowInfo();
-    UIStation::Canvas<PopupGate>().AddGateElement();
+    AddElement();
 }
 
 void ElementGate::UpgradeCD() {
     PlayerDataSystem::Instance().UpgradeGateCD(id);
-    AchievementManager::Instance().AddRecordValue(TitleOfGate(id), eAchievementTypeContent::Frequency);
+    AchievementManager::Instance().AddRecordValue(NowTitle(), eAchievementTypeContent::Frequency);
     GameSystem::Instance().GateObject().NotifyGateValue();
     ShowInfo();
+}
+
+void ElementGate::AddElement() {
+    UIStation::Canvas<PopupGate>().AddGateElement();
+}
+
+eAchievementTypeTitle ElementGate::NowTitle() const {
+    return TitleOfGate(id);
 }
 
 } // namespace tuskhold

@@ -30,10 +30,14 @@ void PopupGate::Show() {
 void PopupGate::AddGateElement() {
     const std::vector<std::string>& ids = ResourceStation::LoadJson<GateTable>().GetListID();
     while (elementGates.size() < ids.size() && (elementGates.empty() || elementGates.back()->IsUnlock())) {
-        auto& row = UIStation::LoadElement<ElementGate>("ElementGate", scrollGate->Content().Object());
-        row.SetData(ids[elementGates.size()]);
-        elementGates.push_back(&row);
+        CloneElement(ids[elementGates.size()]);
     }
+}
+
+void PopupGate::CloneElement(const std::string& id) {
+    auto& row = UIStation::LoadElement<ElementGate>("ElementGate", scrollGate->Content().Object());
+    row.SetData(id);
+    elementGates.push_back(&row);
 }
 
 void PopupGate::Refresh() {

@@ -27,6 +27,7 @@ public:
 
 private:
     void Refresh();
+    void CloneElement(const std::string& id);
 
     ScrollView* scrollGate = nullptr;
     std::vector<ElementGate*> elementGates;
