@@ -73,10 +73,14 @@ void ElementTrainingBase::OnUnlock() {
     // First, since the unlock saves the record, and the tutorial's flag has to be in it.
     TutorialSystem::Instance().DoneStep("UnlockFirstTraining");
     GameSystem::Instance().TraingBaseObject().UnlockTraining(id);
-    AchievementManager::Instance().AddRecordValue(TitleOfGround(id), eAchievementTypeContent::Build);
+    AchievementManager::Instance().AddRecordValue(NowTitle(), eAchievementTypeContent::Build);
     if (std::ranges::count(RatingGrounds, id) > 0) {
         ShowPopupRate();
     }
+}
+
+eAchievementTypeTitle ElementTrainingBase::NowTitle() const {
+    return TitleOfGround(id);
 }
 
 } // namespace tuskhold

@@ -5,6 +5,7 @@
 namespace tuskhold {
 
 class Image;
+enum class eAchievementTypeTitle : std::uint8_t;
 
 /// One ground in the training base's list: built, on sale, or still a secret.
 class ElementTrainingBase : public UnlockRow {
@@ -19,6 +20,7 @@ public:
 private:
     bool IsUnlock() const override;
     void OnUnlock() override;
+    eAchievementTypeTitle NowTitle() const;
 
     Image* imageIconBG = nullptr;
     Image* imageIcon = nullptr;

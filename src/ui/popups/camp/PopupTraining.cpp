@@ -205,7 +205,7 @@ void PopupTraining::LevelUpLine() {
 void PopupTraining::Raise(int TrainingValueState::* level, eAchievementTypeContent counted) {
     TrainingValueState raised = Levels();
     ++(raised.*level);
-    AchievementManager::Instance().AddRecordValue(TitleOfGround(nowID), counted);
+    AchievementManager::Instance().AddRecordValue(NowTitle(), counted);
     PlayerDataSystem::Instance().SetTrainingValueState(nowID, raised);
 }
 

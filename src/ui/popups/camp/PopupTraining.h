@@ -60,6 +60,7 @@ private:
     void LevelUpLine();
     void Raise(int TrainingValueState::* level, eAchievementTypeContent counted);
     const TrainingValueState& Levels() const;
+    eAchievementTypeTitle NowTitle() const { return TitleOfGround(nowID); }
 
     void DoLeft() { Page(-1, "Left_L", "Show_R"); }
     void DoRight() { Page(1, "Left_R", "Show_L"); }
