@@ -26,23 +26,23 @@ void FlyObject::Awake() {
 }
 
 void FlyObject::UpdateDo() {
-    const float size = GameSystem::Instance().CameraMain().OrthographicSize();
-    if (size != orthoCurr) {
-        orthoCurr = size;
-        Object().SetLocalScale(scaleOrg * size / OrthoOrg);
+    const float osize = GameSystem::Instance().CameraMain().OrthographicSize();
+    if (osize != orthoCurr) {
+        orthoCurr = osize;
+        Object().SetLocalScale(scaleOrg * osize / OrthoOrg);
         ChangeStartValue(Object().Position());
     }
 }
 
-void FlyObject::ChangeEndValue(const Vec3& endValue) {
-    if (!IsSamePlace(tweenerCore.EndValue(), endValue)) {
-        tweenerCore.Redirect(Object().Position(), endValue);
+void FlyObject::ChangeEndValue(const Vec3& newEnd) {
+    if (!IsSamePlace(tweenerCore.EndValue(), newEnd)) {
+        tweenerCore.Redirect(Object().Position(), newEnd);
     }
 }
 
-void FlyObject::ChangeStartValue(const Vec3& startValue) {
-    if (!IsSamePlace(tweenerCore.StartValue(), startValue)) {
-        tweenerCore.Redirect(startValue, tweenerCore.EndValue());
+void FlyObject::ChangeStartValue(const Vec3& newStart) {
+    if (!IsSamePlace(tweenerCore.StartValue(), newStart)) {
+        tweenerCore.Redirect(newStart, tweenerCore.EndValue());
     }
 }
 

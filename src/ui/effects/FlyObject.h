@@ -18,8 +18,8 @@ public:
     void Awake() override;
     void UpdateDo() override;
 
-    void ChangeEndValue(const Vec3& endValue) override;
-    void ChangeStartValue(const Vec3& startValue);
+    void ChangeEndValue(const Vec3& newEnd) override;
+    void ChangeStartValue(const Vec3& newStart);
 
     /// It has reached its counter. Only the first call of a flight counts.
     void Triggered();

@@ -33,8 +33,8 @@ Vec3 CanvasMain::GemPosition() const {
 }
 
 void CanvasMain::NotifyChange() {
-    coinFollowers.Notify(&iFollowObserver::ChangeEndValue, CoinPosition());
-    gemFollowers.Notify(&iFollowObserver::ChangeEndValue, GemPosition());
+    FollowersOf(eFollowedSubject::Coin).Notify(&iFollowObserver::ChangeEndValue, CoinPosition());
+    FollowersOf(eFollowedSubject::Gem).Notify(&iFollowObserver::ChangeEndValue, GemPosition());
 }
 
 void CanvasMain::ChangeAllTopCanvasLayer(bool change) const {

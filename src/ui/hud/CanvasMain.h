@@ -39,7 +39,7 @@ public:
 
 private:
     Observers<iFollowObserver>& FollowersOf(eFollowedSubject subject) {
-        return subject == eFollowedSubject::Coin ? coinFollowers : gemFollowers;
+        return followers.at(static_cast<std::size_t>(subject));
     }
     std::array<TopCanvas*, 4> TopCanvases() const;
 
@@ -49,8 +49,7 @@ private:
     CanvasTop* canvasTop = nullptr;
     CanvasTopRight* canvasTopRight = nullptr;
     Animator* animatorMain = nullptr;
-    Observers<iFollowObserver> coinFollowers;
-    Observers<iFollowObserver> gemFollowers;
+    std::array<Observers<iFollowObserver>, 2> followers; ///< The flying icons, by the counter that they fly to.
 };
 
 } // namespace tuskhold

@@ -19,9 +19,9 @@ namespace {
 
 /// Has a counter's icon bounce at whatever reaches it, and take what an `Icon` carries.
 template <class Icon>
-void Receive(SceneObject& counterIcon) {
-    counterIcon.Require<BoxCollider>().triggerEntered.Add([&counterIcon](const BoxCollider& visitor) {
-        counterIcon.GetInParents<Animator>()->Play("Show");
+void Receive(SceneObject& counterIcon, Animator& bounce) {
+    counterIcon.Require<BoxCollider>().triggerEntered.Add([&bounce](const BoxCollider& visitor) {
+        bounce.Play("Show");
         if (auto* icon = visitor.Object().Get<Icon>()) {
             icon->Triggered();
         }
@@ -66,7 +66,8 @@ void CanvasTop::Declare(Fields& fields) {
 
 void CanvasTop::Awake() {
     ValueSystem::Instance().RegisterShowMoney(*this);
-    Receive<FlyCoin>(*imageCoin);
+    Animator& animatorCoin = *imageCoin->GetInParents<Animator>();
+    Receive<FlyCoin>(*imageCoin, animatorCoin);
     Object().Require<BoxCollider>().triggerEntered.Add([](const BoxCollider& visitor) {
         if (const auto* coin = visitor.Object().Get<FlyCoin>()) {
             coin->SetSortingLayer(FlyCoin::LayerFor(UIStation::IsFullScreen()));
@@ -114,7 +115,8 @@ void CanvasTopRight::Declare(Fields& fields) {
 
 void CanvasTopRight::Awake() {
     ValueSystem::Instance().RegisterShowGem(*this);
-    Receive<FlyGem>(*imageGem);
+    Animator& animatorGem = *imageGem->GetInParents<Animator>();
+    Receive<FlyGem>(*imageGem, animatorGem);
 }
 
 void CanvasTopRight::OnShowGemChange(int showGem) {
