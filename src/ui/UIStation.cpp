@@ -8,7 +8,7 @@
 namespace tuskhold {
 namespace {
 
-std::string TemplateOf(eUI ui) {
+std::string GetFileName(eUI ui) {
     return ui == eUI::Rate ? "PopupRateUs" : "Popup" + std::string(EnumName(ui));
 }
 
@@ -69,10 +69,10 @@ bool UIStation::EscapeDo() const {
     return !open.empty();
 }
 
-void UIStation::ShowButtonParticle(const SceneObject& button) {
-    const auto* area = button.Get<Rect>();
+void UIStation::ShowButtonParticle(const SceneObject& trans) {
+    const auto* area = trans.Get<Rect>();
     Particle::Show("ParticleButton",
-                   button.TransformPoint(area != nullptr ? Vec3(area->Bounds().Center(), 0) : Vec3(0)));
+                   trans.TransformPoint(area != nullptr ? Vec3(area->Bounds().Center(), 0) : Vec3(0)));
 }
 
 SceneObject* UIStation::Find(SceneObject* root, std::string_view path) {
@@ -100,7 +100,7 @@ GUIBase& UIStation::PopupOf(eUI ui) {
         return *made->second;
     }
     // It is made among the open ones so that it wakes, and then waits with the closed ones to be shown.
-    auto& popup = ResourceStation::LoadObject(eBundle::UI, TemplateOf(ui), &Object()).Require<GUIBase>();
+    auto& popup = ResourceStation::LoadObject(eBundle::UI, GetFileName(ui), &Object()).Require<GUIBase>();
     popup.SetAbleCanvas(Object(), *disableCanvas);
     collection.emplace(ui, &popup);
     return popup;

@@ -67,7 +67,7 @@ public:
     bool EscapeDo() const;
 
     /// The sparkle of a purchase.
-    static void ShowButtonParticle(const SceneObject& button);
+    static void ShowButtonParticle(const SceneObject& trans);
 
     const std::string& AppVertion() const { return appVertion; }
 
