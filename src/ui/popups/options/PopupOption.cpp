@@ -99,8 +99,8 @@ void PopupOption::SetIcons() {
 void PopupOption::WireCheats() {
     PointerRelay::Of(*objectAppversion).tapped.Add([this](const PointerEvent&) { ClickAppversion(); });
     buttonCheatMoney->clicked.Add([this] { CheatMoney(); });
-    sliderCheatSpeed->changed.Add([](float scale) { App().SetTimeScale(scale); });
-    toggleCheatShowSea->changed.Add([](bool isOn) { GameSystem::Instance().ObjectSea().SetActive(isOn); });
+    sliderCheatSpeed->changed.Add(&CheatSpeed);
+    toggleCheatShowSea->changed.Add(&CheatShowSea);
 }
 
 void PopupOption::ClickAppversion() {
@@ -112,6 +112,14 @@ void PopupOption::ClickAppversion() {
 
 void PopupOption::CheatMoney() const {
     ValueSystem::Instance().AddMoney(BigAmount::Parse(textCheatMoney->GetText()), true);
+}
+
+void PopupOption::CheatSpeed(float value) {
+    App().SetTimeScale(value);
+}
+
+void PopupOption::CheatShowSea(bool value) {
+    GameSystem::Instance().ObjectSea().SetActive(value);
 }
 
 } // namespace tuskhold

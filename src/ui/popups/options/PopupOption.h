@@ -28,6 +28,8 @@ private:
     void WireCheats();
     void ClickAppversion();
     void CheatMoney() const;
+    static void CheatSpeed(float value);
+    static void CheatShowSea(bool value);
 
     Button* rateUS = nullptr;
     Image* vibration = nullptr;
