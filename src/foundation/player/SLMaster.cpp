@@ -32,14 +32,20 @@ public:
     }
 
     void Save(const PlayerData& playerData) override {
+        // The news of a failure comes later, and a save made since then has written the whole record again.
+        const int attempt = ++savesMade;
+        lastSaveFailed = false;
+        const auto failed = [this, attempt](const std::string& reason) {
+            LogFailedSave(reason);
+            lastSaveFailed = lastSaveFailed || attempt == savesMade;
+        };
         try {
             const std::string text = playerData.ToJson();
             const char* swapped = PlayerPrefsSystem::IsLoadBackupData() ? "0" : "1";
             ThePreferences().SetInOrder(
-                {{UseKey(), text}, {UseKeyBackup(), text}, {PlayerPrefsSystem::LoadBackupDataKey, swapped}},
-                LogFailedSave);
+                {{UseKey(), text}, {UseKeyBackup(), text}, {PlayerPrefsSystem::LoadBackupDataKey, swapped}}, failed);
         } catch (const std::exception& error) {
-            LogFailedSave(error.what());
+            failed(error.what());
         }
     }
 
@@ -76,6 +82,8 @@ private:
         }
         return paths;
     }
+
+    int savesMade = 0;
 };
 
 } // namespace
