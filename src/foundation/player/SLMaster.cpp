@@ -14,13 +14,26 @@ constexpr const char* SaveKey2 = "GameSave2";
 /// their roles; so wherever it is cut off, the primary holds the newest record that is whole.
 class RootMaster : public SLMaster {
 public:
-    PlayerData Load() override {
+    PlayerData Load() override { return LoadRoot(UseKey(), UseKeyBackup()); }
+    void Save(const PlayerData& playerData) override { SaveRoot(UseKey(), UseKeyBackup(), playerData); }
+
+    void DeleteSave() override {
+        ThePreferences().DeleteKey(SaveKey1);
+        ThePreferences().DeleteKey(SaveKey2);
+        PlayerPrefsSystem::SetIsDelete(true);
+    }
+
+private:
+    static std::string UseKey() { return PlayerPrefsSystem::IsLoadBackupData() ? SaveKey2 : SaveKey1; }
+    static std::string UseKeyBackup() { return PlayerPrefsSystem::IsLoadBackupData() ? SaveKey1 : SaveKey2; }
+
+    PlayerData LoadRoot(const std::string& useKey, const std::string& useKeyBackup) {
         if (!ThePreferences().HasKey(SaveKey1) && !ThePreferences().HasKey(SaveKey2)) {
             return NewData();
         }
-        std::optional<PlayerData> record = LoadCopy("Load Root ", UseKey());
+        std::optional<PlayerData> record = LoadCopy("Load Root ", useKey);
         if (!record) {
-            record = LoadCopy("Load Root Backup ", UseKeyBackup());
+            record = LoadCopy("Load Root Backup ", useKeyBackup);
         }
         if (!record) {
             keptFiles = SetCopiesAside();
@@ -31,7 +44,7 @@ public:
         return std::move(*record);
     }
 
-    void Save(const PlayerData& playerData) override {
+    void SaveRoot(const std::string& useKey, const std::string& useKeyBackup, const PlayerData& playerData) {
         // The news of a failure comes later, and a save made since then has written the whole record again.
         const int attempt = ++savesMade;
         lastSaveFailed = false;
@@ -43,21 +56,11 @@ public:
             const std::string text = playerData.ToJson();
             const char* swapped = PlayerPrefsSystem::IsLoadBackupData() ? "0" : "1";
             ThePreferences().SetInOrder(
-                {{UseKey(), text}, {UseKeyBackup(), text}, {PlayerPrefsSystem::LoadBackupDataKey, swapped}}, failed);
+                {{useKey, text}, {useKeyBackup, text}, {PlayerPrefsSystem::LoadBackupDataKey, swapped}}, failed);
         } catch (const std::exception& error) {
             failed(error.what());
         }
     }
-
-    void DeleteSave() override {
-        ThePreferences().DeleteKey(SaveKey1);
-        ThePreferences().DeleteKey(SaveKey2);
-        PlayerPrefsSystem::SetIsDelete(true);
-    }
-
-private:
-    static std::string UseKey() { return PlayerPrefsSystem::IsLoadBackupData() ? SaveKey2 : SaveKey1; }
-    static std::string UseKeyBackup() { return PlayerPrefsSystem::IsLoadBackupData() ? SaveKey1 : SaveKey2; }
 
     static void LogFailedSave(const std::string& reason) { Log::Info("Save failed: {}", reason); }
 
