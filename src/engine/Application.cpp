@@ -91,10 +91,7 @@ void Application::Focus(bool hasFocus) {
 }
 
 void Application::Quit() {
-    // The pause has saved already. To save again now would count the time since then as played, and never pay it.
-    if (!isPaused) {
-        Get<Scene>().TellLiveComponents(&Component::OnQuit);
-    }
+    Get<Scene>().TellLiveComponents(&Component::OnQuit);
     Get<Preferences>().Flush();
 }
 

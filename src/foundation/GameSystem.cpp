@@ -31,6 +31,12 @@
 #include "ui/hud/CanvasMain.h"
 
 namespace tuskhold {
+namespace {
+
+/// Nothing pauses a game on a desktop before a crash or a kill, so what is played is saved as it goes.
+constexpr double SecondsBetweenSaves = 60;
+
+} // namespace
 
 struct GameSystem::Rewards {
     tuskhold::TreasureSystem treasureSystem;
@@ -126,6 +132,11 @@ void GameSystem::UpdateDo() {
         EscapeDo();
     }
     canvasMain->NotifyChange();
+
+    playedSinceSave += App().Time().unscaledDelta;
+    if (playedSinceSave >= SecondsBetweenSaves) {
+        SaveData();
+    }
 }
 
 void GameSystem::EscapeDo() {
@@ -164,10 +175,19 @@ void GameSystem::OnFocus(bool hasFocus) {
 }
 
 void GameSystem::OnQuit() {
-    OnPause();
+    if (!App().IsPaused()) {
+        OnPause();
+        return;
+    }
+    // The pause has stamped the time of closing. To stamp it again would count the time since then as played, and
+    // never pay it; so only a save of the pause that failed is made again.
+    if (PlayerDataSystem& record = PlayerDataSystem::Instance(); isInit && record.LastSaveFailed()) {
+        record.Save();
+    }
 }
 
 void GameSystem::SaveData() {
+    playedSinceSave = 0;
     PlayerDataSystem::Instance().SaveData();
 }
 

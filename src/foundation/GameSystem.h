@@ -103,7 +103,8 @@ public:
     /// One short buzz, unless the player has switched them off.
     static void Vibrate();
 
-    static void SaveData();
+    /// The save of a pause or a quit; it is also made during play, at least once a minute.
+    void SaveData();
 
 private:
     Task StartUp();
@@ -129,6 +130,7 @@ private:
 
     Observers<IInitialObserver> iniObservers;
     bool isInit = false;
+    double playedSinceSave = 0; ///< In seconds, by the engine's clock.
 };
 
 } // namespace tuskhold

@@ -3,6 +3,7 @@
 #include "foundation/player/PlayerPrefsSystem.h"
 #include "harness/Game.h"
 #include "harness/Records.h"
+#include "ui/PopupPlay.h"
 
 #include <gmock/gmock.h>
 
@@ -229,6 +230,60 @@ TEST(Save, StopsForTheRunOnceTheRecordIsDeleted) {
     Player().SaveData();
     game.Reload();
     EXPECT_EQ(Player().GetGem(), 0);
+}
+
+TEST(Save, AKillKeepsAPurchaseAndTheMoneyEarnedAMinuteBefore) {
+    // The level costs more than the camp earns in those minutes, so the money of the record at the start is more.
+    Game game({.record = Records::OpeningDone(R"({"ShipValueState":{"TimeLevel":3}})")});
+    PopupPlay::Visit(game, GameSystem::Instance().ShipObject());
+    game.Tap("//PopupShip//Frequency/Buy");
+    PopupPlay::GoBack(game);
+    const BigAmount afterPurchase = PopupPlay::Money();
+    ASSERT_EQ(afterPurchase, 2000 - 234);
+
+    game.WaitFor([&] { return PopupPlay::Money() > afterPurchase; }, 300, 0.25);
+    const BigAmount earned = PopupPlay::Money();
+    game.Run(61, 0.25);
+    const BigAmount atKill = PopupPlay::Money();
+    game.Kill();
+    game.Restart();
+    EXPECT_EQ(Player().GetShipValueState().TimeLevel, 4);
+    EXPECT_GE(PopupPlay::Money(), earned);
+    EXPECT_LE(PopupPlay::Money(), atKill);
+}
+
+TEST(Save, AKilledGamePaysItsAbsenceFromTheLastSaveAndNotThePlayBeforeIt) {
+    // An income of 7 a minute: ten minutes away pay 56, fourteen pay 78.
+    Game game({.record = Records::OpeningDone(
+                   R"({"Money":"0","TrainingValueStates":{"T1":{"MoneyPer":"4"},"T101":{"MoneyPer":"3"}}})")});
+    game.Restart(10min);
+    ASSERT_EQ(PopupPlay::Money(), 56);
+    game.Back();
+    game.Run(270, 0.25);
+    const PlayerData saved = PlayerData::FromJson(game.Stored("GameSave1"));
+    EXPECT_EQ(game.Stored("GameSave2"), game.Stored("GameSave1"));
+    ASSERT_GT(saved.Money, 56);
+
+    game.Kill();
+    game.Restart(10min);
+    EXPECT_EQ(PopupPlay::Money(), saved.Money + 56);
+}
+
+TEST(Save, AQuitWhileMinimisedMakesTheFailedSaveOfThePauseAgain) {
+    Game game({.record = Records::OpeningDone()});
+    ValueSystem::Instance().AddMoney(77, false);
+    game.files.CutOffAfter(0);
+    game.Pause();
+    const DateTime paused = game.device.now;
+    ASSERT_TRUE(game.log.Has("Save failed"));
+
+    game.files.Mend();
+    game.MoveClock(2h);
+    game.Quit();
+    const PlayerData saved = PlayerData::FromJson(game.Stored("GameSave1"));
+    EXPECT_EQ(saved.Money, 2077);
+    EXPECT_EQ(saved.CloseAppTime, paused);
+    EXPECT_EQ(game.Stored("GameSave2"), game.Stored("GameSave1"));
 }
 
 TEST(PlayerDataSystem, SavesAtOnceOnlyWhatMustNotBeLost) {

@@ -14,7 +14,7 @@ struct Group {
 };
 
 /// In the order of `eBundle`.
-constexpr std::array<Group, static_cast<std::size_t>(eBundle::Tutorial) + 1> Groups{{
+constexpr std::array<Group, static_cast<std::size_t>(eBundle::Tutorial) + 1> dBundle{{
     {"Template/Game/", ".yaml"},
     {"Template/TrainingOrc/", ".yaml"},
     {"Template/CommonOrc/", ".yaml"},
@@ -32,7 +32,7 @@ constexpr std::array<Group, static_cast<std::size_t>(eBundle::Tutorial) + 1> Gro
 }};
 
 const Group& GroupOf(eBundle bundle) {
-    return Groups[static_cast<std::size_t>(bundle)];
+    return dBundle[static_cast<std::size_t>(bundle)];
 }
 
 } // namespace

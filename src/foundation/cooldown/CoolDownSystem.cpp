@@ -37,8 +37,8 @@ bool CoolDownSystem::IsShow() const {
 }
 
 void CoolDownSystem::UpdateCD() {
-    if (ICDState* phase = cdStateContext.Current()) {
-        phase->UpdateCD();
+    if (ICDState* cdState = cdStateContext.Current()) {
+        cdState->UpdateCD();
     }
 }
 

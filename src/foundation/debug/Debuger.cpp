@@ -10,6 +10,8 @@ namespace tuskhold {
 namespace {
 
 struct FrameRates {
+    static constexpr float fpsByDeltatime = 1.5F; ///< Seconds of game time in a window of counting.
+
     float smoothedDelta = 0;
     float passedTime = 0;
     int frameCount = 0;
@@ -55,11 +57,10 @@ int FramesPerSecond::GetUnscaledFPS() {
 }
 
 float FramesPerSecond::GetRealtimeFPS() {
-    constexpr float WindowSeconds = 1.5F;
     FrameRates& rates = App().Get<FrameRates>();
     ++rates.frameCount;
     rates.passedTime += DeltaTime();
-    if (rates.passedTime >= WindowSeconds) {
+    if (rates.passedTime >= FrameRates::fpsByDeltatime) {
         rates.realtimeFPS = static_cast<float>(std::exchange(rates.frameCount, 0)) / std::exchange(rates.passedTime, 0);
     }
     return rates.realtimeFPS;

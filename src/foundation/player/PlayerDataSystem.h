@@ -20,9 +20,13 @@ public:
     /// Where the files of a record that could not be read were put; empty when all was well.
     const std::vector<std::string>& KeptFiles() const { return slMaster->KeptFiles(); }
 
-    /// The save of a pause or a quit: stamps the version and the time of closing first.
+    /// The save of a pause or a quit, also made now and then during play: stamps the version and the time of closing
+    /// first.
     void SaveData();
     void Save();
+
+    /// Whether the last save failed, so that the record on disk is older than this one.
+    bool LastSaveFailed() const { return slMaster->LastSaveFailed(); }
     void Delete();
 
     const std::string& GetAppVersion() const { return playerData.AppVersion; }

@@ -14,34 +14,8 @@ constexpr const char* SaveKey2 = "GameSave2";
 /// their roles; so wherever it is cut off, the primary holds the newest record that is whole.
 class RootMaster : public SLMaster {
 public:
-    PlayerData Load() override {
-        if (!ThePreferences().HasKey(SaveKey1) && !ThePreferences().HasKey(SaveKey2)) {
-            return NewData();
-        }
-        std::optional<PlayerData> record = LoadCopy("Load Root ", UseKey());
-        if (!record) {
-            record = LoadCopy("Load Root Backup ", UseKeyBackup());
-        }
-        if (!record) {
-            keptFiles = SetCopiesAside();
-            Log::Error("No copy of the record is readable. A new game starts; the old one is kept as {}",
-                       fmt::join(keptFiles, " and "));
-            return NewData();
-        }
-        return std::move(*record);
-    }
-
-    void Save(const PlayerData& playerData) override {
-        try {
-            const std::string text = playerData.ToJson();
-            const char* swapped = PlayerPrefsSystem::IsLoadBackupData() ? "0" : "1";
-            ThePreferences().SetInOrder(
-                {{UseKey(), text}, {UseKeyBackup(), text}, {PlayerPrefsSystem::LoadBackupDataKey, swapped}},
-                LogFailedSave);
-        } catch (const std::exception& error) {
-            LogFailedSave(error.what());
-        }
-    }
+    PlayerData Load() override { return LoadRoot(UseKey(), UseKeyBackup()); }
+    void Save(const PlayerData& playerData) override { SaveRoot(UseKey(), UseKeyBackup(), playerData); }
 
     void DeleteSave() override {
         ThePreferences().DeleteKey(SaveKey1);
@@ -52,6 +26,41 @@ public:
 private:
     static std::string UseKey() { return PlayerPrefsSystem::IsLoadBackupData() ? SaveKey2 : SaveKey1; }
     static std::string UseKeyBackup() { return PlayerPrefsSystem::IsLoadBackupData() ? SaveKey1 : SaveKey2; }
+
+    PlayerData LoadRoot(const std::string& useKey, const std::string& useKeyBackup) {
+        if (!ThePreferences().HasKey(SaveKey1) && !ThePreferences().HasKey(SaveKey2)) {
+            return NewData();
+        }
+        std::optional<PlayerData> record = LoadCopy("Load Root ", useKey);
+        if (!record) {
+            record = LoadCopy("Load Root Backup ", useKeyBackup);
+        }
+        if (!record) {
+            keptFiles = SetCopiesAside();
+            Log::Error("No copy of the record is readable. A new game starts; the old one is kept as {}",
+                       fmt::join(keptFiles, " and "));
+            return NewData();
+        }
+        return std::move(*record);
+    }
+
+    void SaveRoot(const std::string& useKey, const std::string& useKeyBackup, const PlayerData& playerData) {
+        // The news of a failure comes later, and a save made since then has written the whole record again.
+        const int attempt = ++savesMade;
+        lastSaveFailed = false;
+        const auto failed = [this, attempt](const std::string& reason) {
+            LogFailedSave(reason);
+            lastSaveFailed = lastSaveFailed || attempt == savesMade;
+        };
+        try {
+            const std::string text = playerData.ToJson();
+            const char* swapped = PlayerPrefsSystem::IsLoadBackupData() ? "0" : "1";
+            ThePreferences().SetInOrder(
+                {{useKey, text}, {useKeyBackup, text}, {PlayerPrefsSystem::LoadBackupDataKey, swapped}}, failed);
+        } catch (const std::exception& error) {
+            failed(error.what());
+        }
+    }
 
     static void LogFailedSave(const std::string& reason) { Log::Info("Save failed: {}", reason); }
 
@@ -76,6 +85,8 @@ private:
         }
         return paths;
     }
+
+    int savesMade = 0;
 };
 
 } // namespace

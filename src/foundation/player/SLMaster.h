@@ -20,6 +20,10 @@ public:
     /// A failure is logged, and leaves a whole record stored.
     virtual void Save(const PlayerData& playerData) = 0;
 
+    /// Whether the newest save failed, so that what is stored is older than what was saved. A failure is known once
+    /// a later frame, a pause or a quit has heard of it.
+    bool LastSaveFailed() const { return lastSaveFailed; }
+
     /// Removes the record, and stops all saving for the rest of the run.
     virtual void DeleteSave() = 0;
 
@@ -28,6 +32,7 @@ public:
 
 protected:
     std::vector<std::string> keptFiles;
+    bool lastSaveFailed = false;
 };
 
 } // namespace tuskhold

@@ -41,27 +41,35 @@ public:
     const BigAmount& Cost(int level) const { return Cost(std::to_string(level)); }
 };
 
+using ShipTimeCostData = CostData;
 struct ShipTimeCostTable : CostTable {
     using CostTable::CostTable;
 };
+using ShipCountCostData = CostData;
 struct ShipCountCostTable : CostTable {
     using CostTable::CostTable;
 };
+using GateTimeCostData = CostData;
 struct GateTimeCostTable : CostTable {
     using CostTable::CostTable;
 };
+using TrainingValueCostData = CostData;
 struct TrainingValueCostTable : CostTable {
     using CostTable::CostTable;
 };
+using TrainingSpeedCostData = CostData;
 struct TrainingSpeedCostTable : CostTable {
     using CostTable::CostTable;
 };
+using TrainingCapacityCostData = CostData;
 struct TrainingCapacityCostTable : CostTable {
     using CostTable::CostTable;
 };
+using TrainingQueueCostData = CostData;
 struct TrainingQueueCostTable : CostTable {
     using CostTable::CostTable;
 };
+using ExpeditionCountCostData = CostData;
 struct ExpeditionCountCostTable : CostTable {
     using CostTable::CostTable;
 };
