@@ -20,7 +20,7 @@ float ShipX() {
 
 double AwaitShip(Camp& camp, eShipState state) {
     const double start = App().Time().now;
-    camp.WaitFor([state] { return Ship().StateNow() == state; }, 60, Frame);
+    camp.WaitFor([state] { return Ship().GetStateNow() == state; }, 60, Frame);
     return App().Time().now - start;
 }
 
@@ -53,7 +53,7 @@ TEST(Ship, RestsOffShoreUntilTheOpeningCallsForIt) {
     TutorialSystem::Instance().Initialize(eFeatureTip::None);
     Ship().Init();
     camp.Run(10, Coarse);
-    EXPECT_EQ(Ship().StateNow(), eShipState::None);
+    EXPECT_EQ(Ship().GetStateNow(), eShipState::None);
     EXPECT_EQ(ShipX(), 300);
     EXPECT_TRUE(Camp::Orcs().empty());
 }
@@ -68,7 +68,7 @@ TEST(Ship, ASecondInitStartsOneCleanCycleFromAnyPhase) {
         Ship().Init();
 
         camp.Run(2.5, Frame);
-        EXPECT_EQ(Ship().StateNow(), eShipState::Wait);
+        EXPECT_EQ(Ship().GetStateNow(), eShipState::Wait);
         EXPECT_EQ(ShipX(), 300);
         EXPECT_EQ(Camp::Orcs().size(), landed);
         EXPECT_NEAR(AwaitShip(camp, eShipState::Clone), 2.5, 3 * Frame);

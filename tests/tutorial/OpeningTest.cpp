@@ -45,7 +45,7 @@ void ExpectAProperEnding(Game& game) {
     EXPECT_EQ(ValueSystem::Instance().Money().ToInt(), 2000 - Spending());
     EXPECT_EQ(static_cast<int>(PlayerDataSystem::Instance().GetFeatureTip()), 7);
     EXPECT_FALSE(UIStation::HaveAnyPopupOpen());
-    EXPECT_NE(GameSystem::Instance().ShipObject().StateNow(), eShipState::None);
+    EXPECT_NE(GameSystem::Instance().ShipObject().GetStateNow(), eShipState::None);
     EXPECT_TRUE(std::ranges::all_of(GameSystem::Boosts(), &Boost::IsCD));
 
     GameSystem::Instance().CameraMove(Game::Find("Ship").Position());

@@ -10,24 +10,27 @@ std::vector<std::string> PathManager::FindPath(const std::string& startID, const
         return {};
     }
     Best best;
-    Explore({nullptr, startID, 0}, targetID, best);
+    SetupTree({nullptr, startID, 0}, targetID, best);
     return {best.keys.rbegin(), best.keys.rend()};
 }
 
-void PathManager::Explore(const TreePathNode& node, const std::string& targetID, Best& best) const {
+void PathManager::SetupTree(const TreePathNode& node, const std::string& targetID, Best& best) const {
     if (ContainsParent(node, node.key)) {
         return;
     }
     const std::vector<std::string>& neighbours = nodes.ConnectNodes(node.key);
     if (std::ranges::find(neighbours, targetID) != neighbours.end()) {
-        const TreePathNode leaf = StepTo(node, targetID);
-        if (leaf.totalDistance < best.totalDistance) {
-            best = {leaf.totalDistance, KeyNodes(leaf)};
-        }
+        MinTotalDistance(StepTo(node, targetID), best);
         return;
     }
     for (const std::string& neighbour : neighbours) {
-        Explore(StepTo(node, neighbour), targetID, best);
+        SetupTree(StepTo(node, neighbour), targetID, best);
+    }
+}
+
+void PathManager::MinTotalDistance(const TreePathNode& leaf, Best& best) {
+    if (leaf.totalDistance < best.totalDistance) {
+        best = {leaf.totalDistance, KeyNodes(leaf)};
     }
 }
 

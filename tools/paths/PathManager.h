@@ -28,9 +28,13 @@ private:
         std::vector<std::string> keys;
     };
 
-    void Explore(const TreePathNode& node, const std::string& targetID, Best& best) const;
+    /// Grows the search tree below `node`, one branch at a time, and keeps the best leaf that reaches the target.
+    void SetupTree(const TreePathNode& node, const std::string& targetID, Best& best) const;
     TreePathNode StepTo(const TreePathNode& from, const std::string& key) const;
     static bool ContainsParent(const TreePathNode& node, const std::string& key);
+
+    /// Keeps `leaf` only when it is strictly shorter, so that of equal routes the one found first wins.
+    static void MinTotalDistance(const TreePathNode& leaf, Best& best);
 
     /// From `leaf` up to the root.
     static std::vector<std::string> KeyNodes(const TreePathNode& leaf);

@@ -136,7 +136,7 @@ void Watchman::LookAtShip() {
     const ShipObject& ship = GameSystem::Instance().ShipObject();
     const bool mayRest = !ship.IsEnabled() || !TutorialSystem::Instance().IsUnforce();
     const double patience = std::max<double>(ShipObject::MaxTime(), LandingPatience);
-    Follow("ship", &ship, {EnumName(ship.StateNow()), mayRest ? "held" : "", mayRest ? Forever : patience});
+    Follow("ship", &ship, {EnumName(ship.GetStateNow()), mayRest ? "held" : "", mayRest ? Forever : patience});
 }
 
 void Watchman::LookAtWar() {

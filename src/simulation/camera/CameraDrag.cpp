@@ -9,17 +9,21 @@
 namespace tuskhold {
 namespace {
 
-constexpr float TweenTime = 1;
+// Seconds of a glide to a place, to a size, and to both at once.
+constexpr float TweenMoveTime = 1;
+constexpr float TweenZoomTime = 1;
+constexpr float TweenMoveZoomTime = 1;
 
 /// How the camera is turned about the up axis.
 constexpr Vec3 ViewTurn{0, -130, 0};
 
-/// What a drag across the whole screen moves the camera by, sideways and up, at the default size or closer.
-constexpr Vec2 PanSpeed{50, 100};
+// What a drag across the whole screen moves the camera by, sideways and up, at the default size or closer.
+constexpr float PanSpeedRightLef = 50;
+constexpr float PanSpeedUpDown = 100;
 
 // Where the player may put the follow target.
-constexpr Vec2 RangeX{-100, 275};
-constexpr Vec2 RangeZ{-50, 235};
+constexpr Vec2 Range_X{-100, 275};
+constexpr Vec2 Range_Z{-50, 235};
 
 } // namespace
 
@@ -63,23 +67,27 @@ void CameraDrag::UpdateDo() {
 }
 
 void CameraDrag::SetPanCameraState(ePanCameraStateNow state) {
+    std::unique_ptr<IPanCameraState> panCameraState;
     if (state == ePanCameraStateNow::Panning) {
-        panCameraStateContext.SetState(std::make_unique<PanCameraStatePanning>(*this));
+        panCameraState = std::make_unique<PanCameraStatePanning>(*this);
     } else if (state == ePanCameraStateNow::Idle && TutorialSystem::Instance().IsUnforce()) {
-        panCameraStateContext.SetState(std::make_unique<PanCameraStateIdle>(*this));
+        panCameraState = std::make_unique<PanCameraStateIdle>(*this);
     } else {
-        panCameraStateContext.SetState(std::make_unique<PanCameraStateNone>(*this));
+        panCameraState = std::make_unique<PanCameraStateNone>(*this);
     }
+    panCameraStateContext.SetState(std::move(panCameraState));
 }
 
 void CameraDrag::SetZoomCameraState(eZoomCameraStateNow state) {
+    std::unique_ptr<IZoomCameraState> zoomCameraState;
     if (state == eZoomCameraStateNow::Zooming) {
-        zoomCameraStateContext.SetState(std::make_unique<ZoomCameraStateZooming>(*this));
+        zoomCameraState = std::make_unique<ZoomCameraStateZooming>(*this);
     } else if (state == eZoomCameraStateNow::Idle && TutorialSystem::Instance().IsUnforce()) {
-        zoomCameraStateContext.SetState(std::make_unique<ZoomCameraStateIdle>(*this));
+        zoomCameraState = std::make_unique<ZoomCameraStateIdle>(*this);
     } else {
-        zoomCameraStateContext.SetState(std::make_unique<ZoomCameraStateNone>(*this));
+        zoomCameraState = std::make_unique<ZoomCameraStateNone>(*this);
     }
+    zoomCameraStateContext.SetState(std::move(zoomCameraState));
 }
 
 void CameraDrag::CameraLock() {
@@ -97,29 +105,42 @@ void CameraDrag::CameraMove(const Vec3& clonePos) {
 }
 
 void CameraDrag::CameraFollow(const Vec3& clonePos) {
-    moveTween.Kill();
-    moveTween = Tweens::Move(Target(), clonePos - interval, TweenTime);
+    GlideTo(clonePos, TweenMoveTime);
 }
 
 void CameraDrag::CameraAutoZoom(float size) {
-    sizeTween.Kill();
-    sizeTween = mainCamera->TweenSize(size, TweenTime);
+    GlideToSize(size, TweenZoomTime);
 }
 
 void CameraDrag::Camera_Follow_AutoSize(const Vec3& clonePos, float size) {
-    if (!followAutoSizeTween.IsActive()) {
-        CameraFollow(clonePos);
-        CameraAutoZoom(size);
+    if (!Is_Follow_AutoSize()) {
+        GlideTo(clonePos, TweenMoveZoomTime);
+        GlideToSize(size, TweenMoveZoomTime);
         followAutoSizeTween = sizeTween;
     }
 }
 
+void CameraDrag::GlideTo(const Vec3& clonePos, float seconds) {
+    moveTween.Kill();
+    moveTween = Tweens::Move(Target(), clonePos - interval, seconds);
+}
+
+void CameraDrag::GlideToSize(float size, float seconds) {
+    sizeTween.Kill();
+    sizeTween = mainCamera->TweenSize(size, seconds);
+}
+
 void CameraDrag::PanCamera(Vec2 position) {
     const Vec2 drag = Camera::ScreenToViewport(std::exchange(hold->lastPostion, position) - position);
-    const Vec2 move = drag * PanSpeed * PanSpeedRate();
-    const Vec3 moved = Target().Position() + Euler(ViewTurn) * Vec3(move.x, 0, move.y);
-    Target().SetPosition(
-        {std::clamp(moved.x, RangeX[0], RangeX[1]), Target().Position().y, std::clamp(moved.z, RangeZ[0], RangeZ[1])});
+    const float rate = PanSpeedRate();
+    // The ground's directions of a drag across the screen and of one up it.
+    const Quat view = Euler(ViewTurn);
+    const Vec3 rightLeftDirect = view * AxisRight;
+    const Vec3 upDownDirect = view * AxisForward;
+    const Vec3 moved = Target().Position() + rightLeftDirect * (drag.x * PanSpeedRightLef * rate) +
+                       upDownDirect * (drag.y * PanSpeedUpDown * rate);
+    Target().SetPosition({std::clamp(moved.x, Range_X[0], Range_X[1]), Target().Position().y,
+                          std::clamp(moved.z, Range_Z[0], Range_Z[1])});
 }
 
 float CameraDrag::PanSpeedRate() const {

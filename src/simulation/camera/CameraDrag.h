@@ -45,18 +45,21 @@ public:
     // For the states. A pointer has to grab the camp before it can pan it.
     void Grab(int pointer, Vec2 position) { hold = Hold{pointer, position}; }
     void LetGo() { hold.reset(); }
-    bool IsHeldBy(int pointer) const { return hold && hold->pointer == pointer; }
+    bool IsHeldBy(int pointer) const { return hold && hold->panFingerID == pointer; }
     void PanCamera(Vec2 position);
     float Size() const;
     void ZoomTo(float size);
 
 private:
     struct Hold {
-        int pointer;
+        int panFingerID; ///< Or the mouse's.
         Vec2 lastPostion;
     };
 
     bool CanControl() const { return !moveTween.IsActive() && !sizeTween.IsActive(); }
+    bool Is_Follow_AutoSize() const { return followAutoSizeTween.IsActive(); }
+    void GlideTo(const Vec3& clonePos, float seconds);
+    void GlideToSize(float size, float seconds);
     SceneObject& Target() const;
     Vec3 MeasureInterval() const;
     float PanSpeedRate() const;
@@ -71,8 +74,8 @@ private:
     Tween moveTween;
     Tween sizeTween;
     Tween followAutoSizeTween;
-    StateContext<ICameraState> panCameraStateContext;
-    StateContext<ICameraState> zoomCameraStateContext;
+    StateContext<IPanCameraState> panCameraStateContext;
+    StateContext<IZoomCameraState> zoomCameraStateContext;
 };
 
 } // namespace tuskhold

@@ -20,7 +20,7 @@ bool IsPinching() {
 
 } // namespace
 
-void ICameraState::StateUpdate() {
+void ICameraState::CheckTouch() {
     if (TheInput().IsTouchInUse()) {
         HandleTouch();
     } else {
@@ -94,7 +94,7 @@ void ZoomCameraStateIdle::HandleMouse() {
 
 void ZoomCameraStateZooming::StateStart() {
     // A notch of the wheel is reported for one frame only, and it is this one.
-    StateUpdate();
+    CheckTouch();
 }
 
 void ZoomCameraStateZooming::HandleTouch() {
@@ -104,7 +104,8 @@ void ZoomCameraStateZooming::HandleTouch() {
     }
     const std::vector<Touch>& fingers = TheInput().Touches();
     const float distance = glm::distance(fingers[0].position, fingers[1].position);
-    if (startDistance == 0) {
+    const bool wasZoomingLastFrame = startDistance != 0;
+    if (!wasZoomingLastFrame) {
         startDistance = distance;
         startOrthographicSize = cameraDrag.Size();
     } else if (distance != 0) {

@@ -17,54 +17,60 @@ public:
     virtual ~ICameraState() = default;
 
     virtual void StateStart() {}
-    void StateUpdate();
+    void StateUpdate() { CheckTouch(); }
     virtual void StateEnd() {}
 
 protected:
+    /// Hands the frame's input to whichever of the two was used last.
+    void CheckTouch();
     virtual void HandleTouch() {}
     virtual void HandleMouse() {}
 
     CameraDrag& cameraDrag;
 };
 
-class PanCameraStateNone : public ICameraState {
+// The two machines read the hands alike, so their states share one base.
+using IPanCameraState = ICameraState;
+using IZoomCameraState = ICameraState;
+
+class PanCameraStateNone : public IPanCameraState {
 public:
-    using ICameraState::ICameraState;
+    using IPanCameraState::IPanCameraState;
     void StateEnd() override;
 };
 
-class PanCameraStateIdle : public ICameraState {
+class PanCameraStateIdle : public IPanCameraState {
 public:
-    using ICameraState::ICameraState;
+    using IPanCameraState::IPanCameraState;
 
 private:
     void HandleTouch() override;
     void HandleMouse() override;
 };
 
-class PanCameraStatePanning : public ICameraState {
+class PanCameraStatePanning : public IPanCameraState {
 public:
-    using ICameraState::ICameraState;
+    using IPanCameraState::IPanCameraState;
 
 private:
     void HandleTouch() override;
     void HandleMouse() override;
 };
 
-using ZoomCameraStateNone = ICameraState;
+using ZoomCameraStateNone = IZoomCameraState;
 
-class ZoomCameraStateIdle : public ICameraState {
+class ZoomCameraStateIdle : public IZoomCameraState {
 public:
-    using ICameraState::ICameraState;
+    using IZoomCameraState::IZoomCameraState;
 
 private:
     void HandleTouch() override;
     void HandleMouse() override;
 };
 
-class ZoomCameraStateZooming : public ICameraState {
+class ZoomCameraStateZooming : public IZoomCameraState {
 public:
-    using ICameraState::ICameraState;
+    using IZoomCameraState::IZoomCameraState;
     void StateStart() override;
 
 private:

@@ -58,8 +58,12 @@ void GateObject::Awake() {
 
 void GateObject::OnTap(const PointerEvent& event) {
     if (AcceptCampTap(event)) {
-        UIStation::Instance().AddToLine(eUI::Gate, &PopupGate::PopShow);
+        ShowPopupGate();
     }
+}
+
+void GateObject::ShowPopupGate() {
+    UIStation::Instance().AddToLine(eUI::Gate, &PopupGate::PopShow);
 }
 
 void GateObject::Init() {

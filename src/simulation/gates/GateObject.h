@@ -67,6 +67,7 @@ public:
     void NotifyGateValue() { gateValueObservers.Notify(&IGateValueObserver::OnGateValueChange); }
 
 private:
+    static void ShowPopupGate();
     static std::size_t IndexOf(std::string_view id);
     void ShowAsOpen(std::string_view id);
     void PlayOnOpenDoors(std::string_view state);

@@ -37,8 +37,12 @@ void OrcStateCheckGate::StateStart() {
 
 void OrcStateWaitGateLine::StateStart() {
     Gates().RegisterGateLine(*this);
-    gatePos = NodePos(orc.gateID);
+    SetGatePos();
     OnGateLineChange(orc.gateID);
+}
+
+void OrcStateWaitGateLine::SetGatePos() {
+    gatePos = NodePos(orc.gateID);
 }
 
 void OrcStateWaitGateLine::StateUpdate() {

@@ -39,6 +39,8 @@ public:
     void OnGateLineChange(const std::string& gateID) override;
 
 private:
+    void SetGatePos();
+
     int lineIndex = 0;
     Vec3 linePos{0};
     Vec3 gatePos{0};

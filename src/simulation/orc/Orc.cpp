@@ -158,8 +158,9 @@ bool Orc::WalkTo(const Vec3& targetPos) {
 }
 
 void Orc::FaceDirect(const Vec3& targetPos) {
-    if (!IsAt(targetPos)) {
-        transformOrcRoot->SetRotation(LookRotation(targetPos - Position()));
+    const Vec3 currentPos = Position();
+    if (!IsSamePlace(currentPos, targetPos)) {
+        transformOrcRoot->SetRotation(LookRotation(targetPos - currentPos));
     }
 }
 
@@ -184,16 +185,16 @@ SceneObject& Orc::AttachModel(eBundle group, const std::string& name) {
     return model;
 }
 
-void Orc::ChangeOrcObject(SceneObject* model) {
-    ShowOrcWalkObject(model == nullptr);
+void Orc::ChangeOrcObject(SceneObject* objectOrcTraining) {
+    ShowOrcWalkObject(objectOrcTraining == nullptr);
     if (const Animator* worn = std::exchange(animatorOrcTraining, nullptr)) {
         PoolSystem::Instance().Recover(worn->Object());
     }
-    if (model != nullptr) {
-        model->SetParent(transformOrcRoot, SceneObject::eKeep::Local);
-        model->SetLocalPosition(Vec3(0));
-        model->SetLocalRotation(Euler(ModelTurn));
-        animatorOrcTraining = &model->Require<Animator>();
+    if (objectOrcTraining != nullptr) {
+        objectOrcTraining->SetParent(transformOrcRoot, SceneObject::eKeep::Local);
+        objectOrcTraining->SetLocalPosition(Vec3(0));
+        objectOrcTraining->SetLocalRotation(Euler(ModelTurn));
+        animatorOrcTraining = &objectOrcTraining->Require<Animator>();
         nowPlayingTraining = {};
     }
 }

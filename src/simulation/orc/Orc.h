@@ -61,7 +61,7 @@ public:
     SceneObject& AttachModel(eBundle group, const std::string& name);
 
     /// Shows a borrowed model in place of its own, or with null its own again. The one it wore goes back to the pool.
-    void ChangeOrcObject(SceneObject* model);
+    void ChangeOrcObject(SceneObject* objectOrcTraining);
     void ShowOrcWalkObject(bool show);
 
     /// The attached model's animator; null while it wears none.

@@ -44,7 +44,8 @@ void OrcStateMoveToTarget::ChangeNode() {
             orc.SetState(NextState());
             return;
         }
-        next = GetTargetPos(path.front());
+        const std::string& targetNodeKey = path.front();
+        next = GetTargetPos(targetNodeKey);
     }
     targetPos = *next;
     orc.FaceDirect(targetPos);

@@ -15,12 +15,19 @@ float ShipObject::MaxTime() {
     constexpr float TimeAtLevelOne = 30;
     constexpr float TimeSavedByLevel = 0.5F;
     const int upgrades = PlayerDataSystem::Instance().GetShipValueState().TimeLevel - 1;
-    return EpicBonus::Duration(eEpicUpgrades::ShipTime,
-                               TimeAtLevelOne - TimeSavedByLevel * static_cast<float>(upgrades));
+    return EpicTimeRate() * (TimeAtLevelOne - TimeSavedByLevel * static_cast<float>(upgrades));
+}
+
+float ShipObject::EpicTimeRate() {
+    return 1 / EpicBonus::Factor(eEpicUpgrades::ShipTime);
 }
 
 int ShipObject::CloneCount() {
-    return PlayerDataSystem::Instance().GetShipValueState().CountLevel + EpicBonus::Count(eEpicUpgrades::ShipCount) + 1;
+    return PlayerDataSystem::Instance().GetShipValueState().CountLevel + EpicCloneCount() + 1;
+}
+
+int ShipObject::EpicCloneCount() {
+    return EpicBonus::Count(eEpicUpgrades::ShipCount);
 }
 
 float ShipObject::DegreesOf(float seconds) {
@@ -40,8 +47,12 @@ void ShipObject::Awake() {
 
 void ShipObject::OnTap(const PointerEvent& event) {
     if (AcceptCampTap(event)) {
-        UIStation::Instance().AddToLine(eUI::Ship, &PopupShip::PopShow);
+        ShowPopupShip();
     }
+}
+
+void ShipObject::ShowPopupShip() {
+    UIStation::Instance().AddToLine(eUI::Ship, &PopupShip::PopShow);
 }
 
 void ShipObject::Init() {
@@ -53,25 +64,26 @@ void ShipObject::Init() {
 
 void ShipObject::SetState(eShipState state) {
     if (!TutorialSystem::Instance().IsShowShip()) {
-        context.SetState(std::make_unique<ShipStateNone>(*this));
+        shipStateContext.SetState(std::make_unique<ShipStateNone>(*this));
         return;
     }
     switch (state) {
     case eShipState::Wait:
-        return context.SetState(std::make_unique<ShipStateWait>(*this));
+        return shipStateContext.SetState(std::make_unique<ShipStateWait>(*this));
     case eShipState::Comming:
-        return context.SetState(std::make_unique<ShipStateComming>(*this));
+        return shipStateContext.SetState(std::make_unique<ShipStateComming>(*this));
     case eShipState::Clone:
-        return context.SetState(std::make_unique<ShipStateClone>(*this));
+        return shipStateContext.SetState(std::make_unique<ShipStateClone>(*this));
     case eShipState::Leave:
-        return context.SetState(std::make_unique<ShipStateLeave>(*this));
+        return shipStateContext.SetState(std::make_unique<ShipStateLeave>(*this));
     case eShipState::None:
         return;
     }
 }
 
-eShipState ShipObject::StateNow() const {
-    return context.Current() != nullptr ? context.Current()->StateNow() : eShipState::None;
+eShipState ShipObject::GetStateNow() const {
+    const IShipState* shipState = shipStateContext.Current();
+    return shipState != nullptr ? shipState->StateNow() : eShipState::None;
 }
 
 void ShipObject::SetWaitTimer(float degrees) {

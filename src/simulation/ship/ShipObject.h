@@ -9,6 +9,8 @@ namespace tuskhold {
 
 class RadialTimer;
 
+using ShipStateContext = StateContext<IShipState>;
+
 /// The camp's steady source of recruits. Its own object stays at the pier with the timer; only the body sails.
 class ShipObject : public UpdateMono<>, public TapHandler {
 public:
@@ -19,15 +21,21 @@ public:
     /// Seconds from one departure to the next arrival, at the levels bought so far.
     static float MaxTime();
 
+    /// What the epic bonus leaves of the interval.
+    static float EpicTimeRate();
+
     /// Orcs in one landing.
     static int CloneCount();
+
+    /// The orcs in a landing that the epic bonus adds.
+    static int EpicCloneCount();
 
     /// The part of the timer that stands for so many seconds.
     static float DegreesOf(float seconds);
 
     void Declare(Fields& fields) override;
     void Awake() override;
-    void UpdateDo() override { context.StateUpdate(); }
+    void UpdateDo() override { shipStateContext.StateUpdate(); }
     void OnTap(const PointerEvent& event) override;
 
     /// Drops whatever the ship is doing and lets it land five seconds from now.
@@ -35,7 +43,7 @@ public:
 
     /// Until the tutorial has called for the ship, every state turns into `None`.
     void SetState(eShipState state);
-    eShipState StateNow() const;
+    eShipState GetStateNow() const;
 
     /// Degrees elapsed since the last departure.
     float WaitTimer() const { return waitTimer; }
@@ -48,12 +56,14 @@ public:
     const Curve& AnimationCurveMoveOut() const { return animationCurveMoveOut; }
 
 private:
+    static void ShowPopupShip();
+
     SceneObject* transformShip = nullptr;
     Curve animationCurveMoveIn;
     Curve animationCurveMoveOut;
     RadialTimer* objectCD = nullptr;
     float waitTimer = 0;
-    StateContext<IShipState> context;
+    ShipStateContext shipStateContext;
 };
 
 } // namespace tuskhold

@@ -66,11 +66,15 @@ void ShipStateClone::StateStart() {
 Task ShipStateClone::RunClone() {
     // Counted anew each time, so a seat bought during the landing brings one more orc.
     for (int landed = 0; landed < ShipObject::CloneCount(); ++landed) {
-        Orc::Spawn(false);
+        CloneOrc();
         co_await Seconds(LandingInterval);
     }
     co_await Seconds(DepartureDelay);
     ship.SetState(eShipState::Leave);
+}
+
+void ShipStateClone::CloneOrc() {
+    Orc::Spawn(false);
 }
 
 void ShipStateClone::StateEnd() {

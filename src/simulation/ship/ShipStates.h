@@ -82,6 +82,7 @@ public:
 
 private:
     Task RunClone();
+    static void CloneOrc();
 
     TaskHandle runCloneTask;
 };

@@ -32,11 +32,15 @@ void StationObject::Declare(Fields& fields) {
 
 void StationObject::AddInStation(Orc& orc) {
     if (stationValues.empty() || stationValues.back().size() == StationGrid::Places) {
-        stationValues.emplace_back();
+        AddNewStationValue();
     }
     StationValue& group = stationValues.back();
     orc.stationPos = grid.StandPos(static_cast<int>(group.size()));
     group.push_back(&orc);
+}
+
+void StationObject::AddNewStationValue() {
+    stationValues.emplace_back();
 }
 
 StationValue StationObject::OrcInStationValue(const Orc& orc) const {
@@ -57,8 +61,12 @@ void StationObject::DoGraduation(const StationValue& group) {
     }
     MusicSystem::PlaySound(SoundName::March, *soundSourceThis);
     std::erase(stationValues, group);
-    Particle::Show("ParticleOut", particlePos);
+    ShowParticleOut();
     ParticleWithText::Show(Object().Position() + AxisUp * CoinTextHeight, Common::BigNumberString(total));
+}
+
+void StationObject::ShowParticleOut() const {
+    Particle::Show("ParticleOut", particlePos);
 }
 
 } // namespace tuskhold

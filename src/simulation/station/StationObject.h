@@ -33,6 +33,9 @@ public:
     void DoGraduation(const StationValue& group);
 
 private:
+    void AddNewStationValue();
+    void ShowParticleOut() const;
+
     StationGrid grid;
     Vec3 particlePos{0};
     AudioSource* soundSourceThis = nullptr;

@@ -72,11 +72,11 @@ Task BatchTraining::TakeSeat(Orc& orc) {
     co_await WalkToSeat(orc, seat.spot->Position());
     orc.FaceDirect(seat.spot->Parent()->Position());
     orc.PlayStandBy(true, false);
-    seat.isReady = true;
+    seat.readyOrc = &orc;
 }
 
 bool BatchTraining::IsReady(int no) const {
-    return std::ranges::all_of(Crew(no), [](const Seat& seat) { return seat.orc == nullptr || seat.isReady; });
+    return std::ranges::all_of(Crew(no), [](const Seat& seat) { return seat.readyOrc == seat.orc; });
 }
 
 Task BatchTraining::DelayTillReady(int no) {

@@ -20,7 +20,7 @@ protected:
     struct Seat {
         SceneObject* spot = nullptr;
         Orc* orc = nullptr;
-        bool isReady = false; ///< Its orc has arrived.
+        Orc* readyOrc = nullptr; ///< Its orc, once it has arrived.
     };
 
     using TrainingObject::TrainingObject;

@@ -11,6 +11,15 @@ constexpr std::size_t EntrySpot = 0;
 constexpr std::size_t ExitSpot = 1;
 constexpr float CourseHeading = -90;
 
+/// Keeps the timer over a rider upright and turned to the camera for as long as the ride lasts: the rider's clip would
+/// turn it away.
+Task FixRotation(Orc& orc) {
+    while (orc.StateNow() == eOrcState::DoTraining) {
+        orc.FixSpriteCDRotation();
+        co_await NextFrame();
+    }
+}
+
 } // namespace
 
 void RidingTraining::Declare(Fields& fields) {
@@ -25,12 +34,7 @@ Task RidingTraining::Ride(Orc& orc) {
     orc.Object().SetPosition(Object().Position() + course.origin);
     orc.SetHeading(CourseHeading);
     orc.SetState(eOrcState::DoTraining);
-
-    // The timer hangs on the rider, who would otherwise turn it away from the camera.
-    while (orc.StateNow() == eOrcState::DoTraining) {
-        orc.FixSpriteCDRotation();
-        co_await NextFrame();
-    }
+    co_await FixRotation(orc);
 }
 
 void RidingTraining::Training(Orc& orc) {

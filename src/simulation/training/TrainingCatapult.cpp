@@ -82,9 +82,9 @@ Task TrainingCatapult::WaitAtPace(float seconds, float cd) {
 
 void TrainingCatapult::PlayOnCrew(int no, std::string_view role, std::string_view clip) const {
     for (const Seat& seat : Crew(no)) {
-        Animator* model = seat.orc != nullptr ? seat.orc->AnimatorOrcTraining() : nullptr;
-        if (model != nullptr && HasRole(*seat.spot, role)) {
-            model->Play(clip);
+        Animator* animatorOrc = seat.orc != nullptr ? seat.orc->AnimatorOrcTraining() : nullptr;
+        if (animatorOrc != nullptr && HasRole(*seat.spot, role)) {
+            animatorOrc->Play(clip);
         }
     }
 }

@@ -46,7 +46,7 @@ const Screenplay Camp("camp", [](Shoot& shoot) {
     Game& game = shoot.Start({.record = record.ToJson()});
     const GameSystem& camp = GameSystem::Instance();
 
-    game.WaitFor([&] { return camp.ShipObject().StateNow() == eShipState::Clone; });
+    game.WaitFor([&] { return camp.ShipObject().GetStateNow() == eShipState::Clone; });
     game.Run(7);
     SnapAt(shoot, game, "landing", {104, 0, -32}, 40);
     SnapAt(shoot, game, "landing-near", {108, 0, -32}, 16);
