@@ -3,6 +3,7 @@
 #include "boosts/OfflineSystem.h"
 #include "engine/device/Services.h"
 #include "foundation/tables/LocalizationTable.h"
+#include "tutorial/TutorialSystem.h"
 
 #include <array>
 #include <vector>
@@ -37,7 +38,10 @@ void NotificationSystem::Init() {
 
 void NotificationSystem::DoPush() {
     if (const NotificationSystem& system = Instance(); system.isInit) {
-        system.PushOffline();
+        // Absences earn nothing until the opening is done, so there is nothing to announce before.
+        if (TutorialSystem::Instance().IsUnforce()) {
+            system.PushOffline();
+        }
         system.PushLeave();
     }
 }
