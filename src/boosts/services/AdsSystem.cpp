@@ -4,6 +4,8 @@
 #include "engine/device/Device.h"
 #include "engine/device/Services.h"
 
+#include <utility>
+
 namespace tuskhold {
 namespace {
 
@@ -21,10 +23,15 @@ void AdsCallBack::AdsOpenedEvent() {
     Run(OpenedEvent);
 }
 
-void AdsCallBack::AdsClosedEvent() const {
+void AdsCallBack::AdsClosedEvent() {
     if (AdRewarded) {
-        Run(ClosedEvent);
+        Answer();
     }
+}
+
+void AdsCallBack::Answer() {
+    // Spent before it runs, so that neither the callback nor a network that repeats itself can pay twice.
+    Run(std::exchange(ClosedEvent, {}));
 }
 
 void AdsCallBack::AdsRewardedEvent() {
@@ -41,7 +48,7 @@ void AdsSystem::Initialize() {
 
 void AdsSystem::ShowRewardVideo(AdsCallBack callbacks) {
     adsCallBack = std::move(callbacks);
-    Run(adsCallBack.ClosedEvent);
+    adsCallBack.Answer();
 }
 
 void AdsSystem::SetAdsCallBackEvent() {
