@@ -27,6 +27,11 @@ private:
     float moveTime = 6;
 };
 
+// The phases that it shares with the other boosts.
+using AirshipStateCoolDown = BoostStateCoolDown;
+using AirshipStateAvailable = OfFixedLength<CDStateAvailable>;
+using AirshipStateAsking = BoostStateAsking;
+
 class AirshipSystem : public Boost {
 public:
     AirshipSystem() : Boost({.style = eRewardStyle::Airship, .offerSeconds = 50}) {}

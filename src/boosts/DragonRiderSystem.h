@@ -25,6 +25,11 @@ private:
     bool isShow = false;
 };
 
+// The phases that it shares with the other boosts.
+using DragonRiderStateCoolDown = BoostStateCoolDown;
+using DragonRiderStateAvailable = OfFixedLength<CDStateAvailable>;
+using DragonRiderStateAsking = BoostStateAsking;
+
 class DragonRiderSystem : public MoneyBoost {
 public:
     DragonRiderSystem() : MoneyBoost(eRewardStyle::DragonRider, eEpicUpgrades::DragonPorfit, 10) {}

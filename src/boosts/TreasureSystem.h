@@ -12,6 +12,11 @@ public:
     void OnTap(const PointerEvent& event) override;
 };
 
+// The phases that it shares with the other boosts.
+using TreasureStateCoolDown = BoostStateCoolDown;
+using TreasureStateAvailable = OfFixedLength<CDStateAvailable>;
+using TreasureStateAsking = BoostStateAsking;
+
 class TreasureSystem : public MoneyBoost {
 public:
     TreasureSystem() : MoneyBoost(eRewardStyle::Treasure, eEpicUpgrades::TreasurePorfit, 0) {}
