@@ -17,6 +17,7 @@ public:
 private:
     void MoveIn();
     Task RunClone();
+    static void CloneOrc();
     void MoveOut();
 
     /// Turns and climbs or sinks at the same time.
