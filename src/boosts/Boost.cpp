@@ -24,8 +24,8 @@ void BoostStateAsking::StateStart() {
     // The request outlives this phase, so it refers to the boost alone.
     UIStation::Instance().AddToLine(eUI::WatchAD, [&asker = boost] {
         PopupWatchAD::PopShow({.style = asker.RewardStyle(),
-                               .accept = [&asker] { asker.DoActive(); },
-                               .decline = [&asker] { asker.SetState(eCoolDownStateNow::CoolDown); },
+                               .adsCallBack = [&asker] { asker.DoActive(); },
+                               .closeCallBack = [&asker] { asker.SetState(eCoolDownStateNow::CoolDown); },
                                .profit = asker.RewardNow()});
     });
 }

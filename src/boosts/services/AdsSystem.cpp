@@ -34,9 +34,25 @@ void AdsCallBack::Answer() {
     Run(std::exchange(ClosedEvent, {}));
 }
 
+void AdsCallBack::AdsAvailabilityChangedEvent() const {
+    Run(AvailabilityChangedEvent);
+}
+
+void AdsCallBack::AdsStartedEvent() const {
+    Run(StartedEvent);
+}
+
+void AdsCallBack::AdsEndedEvent() const {
+    Run(EndedEvent);
+}
+
 void AdsCallBack::AdsRewardedEvent() {
     AdRewarded = true;
     Run(RewardedEvent);
+}
+
+void AdsCallBack::AdsShowFailedEvent() const {
+    Run(ShowFailedEvent);
 }
 
 void AdsSystem::Initialize() {
@@ -63,15 +79,15 @@ void AdsSystem::SetAdsCallBackEvent() {
     });
     network.availabilityChanged.Add([this](bool /*isAvailable*/) {
         Log::Warning("Availability Changed Event");
-        Run(adsCallBack.AvailabilityChangedEvent);
+        adsCallBack.AdsAvailabilityChangedEvent();
     });
     network.started.Add([this] {
         Log::Warning("Rewarded Video Ad Started Event");
-        Run(adsCallBack.StartedEvent);
+        adsCallBack.AdsStartedEvent();
     });
     network.ended.Add([this] {
         Log::Warning("Ads Ended Event");
-        Run(adsCallBack.EndedEvent);
+        adsCallBack.AdsEndedEvent();
     });
     network.rewarded.Add([this](const std::string& placement) {
         Log::Error("The ad network rewarded {0}", placement);
@@ -79,7 +95,7 @@ void AdsSystem::SetAdsCallBackEvent() {
     });
     network.showFailed.Add([this](const std::string& reason) {
         Log::Error("The ad network could not show a video: {0}", reason);
-        Run(adsCallBack.ShowFailedEvent);
+        adsCallBack.AdsShowFailedEvent();
     });
 }
 

@@ -11,7 +11,11 @@ struct AdsCallBack {
     // What the network reports. Its close counts only when the same view has been rewarded.
     void AdsOpenedEvent();
     void AdsClosedEvent();
+    void AdsAvailabilityChangedEvent() const;
+    void AdsStartedEvent() const;
+    void AdsEndedEvent() const;
     void AdsRewardedEvent();
+    void AdsShowFailedEvent() const;
 
     /// Runs `ClosedEvent` the first time, and nothing after that.
     void Answer();
