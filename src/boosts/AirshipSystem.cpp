@@ -48,10 +48,14 @@ void Airship::MoveIn() {
 Task Airship::RunClone() {
     // Counted anew each time, so an upgrade bought during the landing brings its orcs.
     for (int landed = 0; landed < CloneCount(); ++landed) {
-        Orc::Spawn(true);
+        CloneOrc();
         co_await Seconds(DropInterval);
     }
     MoveOut();
+}
+
+void Airship::CloneOrc() {
+    Orc::Spawn(true);
 }
 
 void Airship::MoveOut() {

@@ -17,6 +17,7 @@ public:
 private:
     void MoveIn();
     Task RunClone();
+    static void CloneOrc();
     void MoveOut();
 
     /// Turns and climbs or sinks at the same time.
@@ -26,6 +27,11 @@ private:
     float endZ = 0;
     float moveTime = 6;
 };
+
+// The phases that it shares with the other boosts.
+using AirshipStateCoolDown = BoostStateCoolDown;
+using AirshipStateAvailable = OfFixedLength<CDStateAvailable>;
+using AirshipStateAsking = BoostStateAsking;
 
 class AirshipSystem : public Boost {
 public:

@@ -16,43 +16,26 @@ struct WaitRange {
 constexpr WaitRange FirstCoolDown{35, 50};
 constexpr WaitRange LaterCoolDown{120, 180};
 
-template <class Phase>
-class OfFixedLength : public Phase {
-public:
-    OfFixedLength(CoolDownSystem& owner, double length) : Phase(owner), seconds(length) {}
-
-    double CDSecondMath() override { return seconds; }
-
-private:
-    double seconds;
-};
-
-class BoostStateAsking : public CDStateAsking {
-public:
-    explicit BoostStateAsking(Boost& owner) : CDStateAsking(owner), boost(owner) {}
-
-    void StateStart() override {
-        // The request outlives this phase, so it refers to the boost alone.
-        UIStation::Instance().AddToLine(eUI::WatchAD, [&asker = boost] {
-            PopupWatchAD::PopShow({.style = asker.RewardStyle(),
-                                   .accept = [&asker] { asker.DoActive(); },
-                                   .decline = [&asker] { asker.SetState(eCoolDownStateNow::CoolDown); },
-                                   .profit = asker.RewardNow()});
-        });
-    }
-
-private:
-    Boost& boost;
-};
-
 } // namespace
+
+BoostStateAsking::BoostStateAsking(Boost& owner) : CDStateAsking(owner), boost(owner) {}
+
+void BoostStateAsking::StateStart() {
+    // The request outlives this phase, so it refers to the boost alone.
+    UIStation::Instance().AddToLine(eUI::WatchAD, [&asker = boost] {
+        PopupWatchAD::PopShow({.style = asker.RewardStyle(),
+                               .adsCallBack = [&asker] { asker.DoActive(); },
+                               .closeCallBack = [&asker] { asker.SetState(eCoolDownStateNow::CoolDown); },
+                               .profit = asker.RewardNow()});
+    });
+}
 
 double BoostStateCoolDown::CDSecondMath() {
     const WaitRange& range = firstTime ? FirstCoolDown : LaterCoolDown;
     return App().Dice().Range(range.min, range.max);
 }
 
-void Boost::Init() {
+void Boost::SetStateFirstTime() {
     if (TutorialSystem::Instance().IsUnforce()) {
         EnterCoolDown(true);
     } else {

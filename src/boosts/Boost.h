@@ -17,12 +17,36 @@ private:
     bool firstTime;
 };
 
+/// The offer, and for two boosts the time in effect, each as long as the boost's terms say.
+template <class Phase>
+class OfFixedLength : public Phase {
+public:
+    OfFixedLength(CoolDownSystem& owner, double length) : Phase(owner), seconds(length) {}
+
+    double CDSecondMath() override { return seconds; }
+
+private:
+    double seconds;
+};
+
+class Boost;
+
+/// Puts the offer to the player, and waits for the answer.
+class BoostStateAsking : public CDStateAsking {
+public:
+    explicit BoostStateAsking(Boost& owner);
+
+    void StateStart() override;
+
+private:
+    Boost& boost;
+};
+
 /// What the six boosts share: a random wait, an offer that runs out, the question, and for some a time in effect.
 /// They count frame time only. `GameSystem` owns them.
 class Boost : public CoolDownSystem {
 public:
-    /// Rests while the opening runs, which calls this again at its end.
-    void Init() override;
+    void Init() override { SetStateFirstTime(); }
 
     /// A value for which the boost has no phase starts its cooldown.
     void SetState(eCoolDownStateNow state) override;
@@ -53,6 +77,9 @@ protected:
     virtual void EnterCoolDown(bool isFirstTime) { Enter<BoostStateCoolDown>(*this, isFirstTime); }
 
 private:
+    /// Rests while the opening runs, which starts the boost again at its end.
+    void SetStateFirstTime();
+
     Terms terms;
 };
 

@@ -5,6 +5,7 @@
 #include "foundation/GameSystem.h"
 #include "foundation/assets/PoolSystem.h"
 #include "foundation/core/Common.h"
+#include "foundation/player/EpicBonus.h"
 
 namespace tuskhold {
 namespace {
@@ -35,13 +36,21 @@ void DragonRider::Show(bool show) {
     animatorDragonRider->Play(show ? "Enter" : "TakeOff");
 }
 
-void DragonRiderSystem::ShowInCamp(bool show) {
-    if (show && dragonRider == nullptr) {
+float DragonRiderSystem::EpicDragonPorfit() {
+    return EpicBonus::Factor(eEpicUpgrades::DragonPorfit);
+}
+
+void DragonRiderSystem::ShowDragonRider(bool show) {
+    if (show || dragonRider != nullptr) {
+        LoadDragonRider().Show(show);
+    }
+}
+
+DragonRider& DragonRiderSystem::LoadDragonRider() {
+    if (dragonRider == nullptr) {
         dragonRider = &PoolSystem::Instance().Get<DragonRider>(eBundle::Game, "DragonRider", nullptr);
     }
-    if (dragonRider != nullptr) {
-        dragonRider->Show(show);
-    }
+    return *dragonRider;
 }
 
 } // namespace tuskhold

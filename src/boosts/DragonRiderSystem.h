@@ -25,12 +25,21 @@ private:
     bool isShow = false;
 };
 
+// The phases that it shares with the other boosts.
+using DragonRiderStateCoolDown = BoostStateCoolDown;
+using DragonRiderStateAvailable = OfFixedLength<CDStateAvailable>;
+using DragonRiderStateAsking = BoostStateAsking;
+
 class DragonRiderSystem : public MoneyBoost {
 public:
-    DragonRiderSystem() : MoneyBoost(eRewardStyle::DragonRider, eEpicUpgrades::DragonPorfit, 10) {}
+    DragonRiderSystem() : MoneyBoost(eRewardStyle::DragonRider, EpicDragonPorfit, 10) {}
 
 private:
-    void ShowInCamp(bool show) override;
+    static float EpicDragonPorfit();
+
+    void ShowInCamp(bool show) override { ShowDragonRider(show); }
+    void ShowDragonRider(bool show);
+    DragonRider& LoadDragonRider();
 
     DragonRider* dragonRider = nullptr; ///< Borrowed at the first offer, and kept.
 };

@@ -4,6 +4,12 @@
 
 namespace tuskhold {
 
+// The phases that it shares with the other boosts.
+using ExpressStateCoolDown = BoostStateCoolDown;
+using ExpressStateAvailable = OfFixedLength<CDStateAvailable>;
+using ExpressStateAsking = BoostStateAsking;
+using ExpressStateActive = OfFixedLength<CDStateActive>;
+
 /// Holds every gate open, so that no orc waits at one. The camp asks `IsAct`, or observes it.
 class ExpressSystem : public Boost {
 public:

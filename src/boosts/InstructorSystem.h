@@ -4,6 +4,12 @@
 
 namespace tuskhold {
 
+// The phases that it shares with the other boosts.
+using InstructorStateCoolDown = BoostStateCoolDown;
+using InstructorStateAvailable = OfFixedLength<CDStateAvailable>;
+using InstructorStateAsking = BoostStateAsking;
+using InstructorStateActive = OfFixedLength<CDStateActive>;
+
 /// Makes every training run twice as fast. The camp asks `IsAct`, or observes it.
 class InstructorSystem : public Boost {
 public:

@@ -1,7 +1,6 @@
 #include "boosts/MoneyBoost.h"
 
 #include "foundation/GameSystem.h"
-#include "foundation/player/EpicBonus.h"
 #include "foundation/player/PlayerDataSystem.h"
 #include "foundation/player/ValueSystem.h"
 #include "ui/effects/Particle.h"
@@ -20,8 +19,8 @@ void ShowParticle() {
 
 } // namespace
 
-MoneyBoost::MoneyBoost(eRewardStyle style, eEpicUpgrades profitUpgrade, int leastExtraTenths)
-    : Boost({.style = style, .offerSeconds = 180}), upgrade(profitUpgrade), leastTenths(leastExtraTenths) {}
+MoneyBoost::MoneyBoost(eRewardStyle style, Bonus epicPorfit, int leastExtraTenths)
+    : Boost({.style = style, .offerSeconds = 180}), bonus(epicPorfit), leastTenths(leastExtraTenths) {}
 
 void MoneyBoost::SetState(eCoolDownStateNow state) {
     if (state == eCoolDownStateNow::Asking) {
@@ -41,7 +40,8 @@ void MoneyBoost::AdsActCallBack() {
 void MoneyBoost::SetRewardNow() {
     const int tenths = App().Dice().Range(leastTenths, MostExtraTenths + 1);
     const BigAmount luck = BigAmount::FromFloat(1 + static_cast<float>(tenths) * 0.1F);
-    rewardNow = EpicBonus::Profit(upgrade, PlayerDataSystem::Instance().GetTrainingMoneyPer() * 2 * luck).Round();
+    const BigAmount income = PlayerDataSystem::Instance().GetTrainingMoneyPer();
+    rewardNow = (income * 2 * luck * BigAmount::FromFloat(bonus())).Round();
 }
 
 } // namespace tuskhold

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "boosts/Boost.h"
-#include "foundation/tables/EpicUpgradesTable.h"
 
 namespace tuskhold {
 
@@ -14,8 +13,11 @@ public:
     BigAmount RewardNow() const override { return rewardNow; }
 
 protected:
+    /// What its epic upgrade multiplies the money by.
+    using Bonus = float (*)();
+
     /// It pays twice the income rate, and from `leastExtraTenths` to forty tenths of that again.
-    MoneyBoost(eRewardStyle style, eEpicUpgrades profitUpgrade, int leastExtraTenths);
+    MoneyBoost(eRewardStyle style, Bonus epicPorfit, int leastExtraTenths);
 
     /// Brings its object into the camp or takes it away.
     virtual void ShowInCamp(bool show) = 0;
@@ -23,7 +25,7 @@ protected:
 private:
     void SetRewardNow();
 
-    eEpicUpgrades upgrade;
+    Bonus bonus;
     int leastTenths;
     BigAmount rewardNow;
 };

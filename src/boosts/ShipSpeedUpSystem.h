@@ -4,6 +4,10 @@
 
 namespace tuskhold {
 
+// The phases that it shares with the other boosts.
+using ShipSpeedUpStateAvailable = OfFixedLength<CDStateAvailable>;
+using ShipSpeedUpStateAsking = BoostStateAsking;
+
 /// Brings the vehicles that are away home sooner. Its offer waits until one of them is.
 class ShipSpeedUpSystem : public Boost {
 public:

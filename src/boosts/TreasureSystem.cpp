@@ -3,6 +3,7 @@
 #include "foundation/GameSystem.h"
 #include "foundation/assets/PoolSystem.h"
 #include "foundation/core/Common.h"
+#include "foundation/player/EpicBonus.h"
 
 namespace tuskhold {
 
@@ -12,13 +13,21 @@ void Treasure::OnTap(const PointerEvent& event) {
     }
 }
 
-void TreasureSystem::ShowInCamp(bool show) {
-    if (show && treasure == nullptr) {
+float TreasureSystem::EpicTreasurePorfit() {
+    return EpicBonus::Factor(eEpicUpgrades::TreasurePorfit);
+}
+
+void TreasureSystem::ShowTreasure(bool show) {
+    if (show || treasure != nullptr) {
+        LoadTreasure().SetActive(show);
+    }
+}
+
+SceneObject& TreasureSystem::LoadTreasure() {
+    if (treasure == nullptr) {
         treasure = &PoolSystem::Instance().GetObject(eBundle::Game, "Treasure", nullptr);
     }
-    if (treasure != nullptr) {
-        treasure->SetActive(show);
-    }
+    return *treasure;
 }
 
 } // namespace tuskhold

@@ -12,12 +12,21 @@ public:
     void OnTap(const PointerEvent& event) override;
 };
 
+// The phases that it shares with the other boosts.
+using TreasureStateCoolDown = BoostStateCoolDown;
+using TreasureStateAvailable = OfFixedLength<CDStateAvailable>;
+using TreasureStateAsking = BoostStateAsking;
+
 class TreasureSystem : public MoneyBoost {
 public:
-    TreasureSystem() : MoneyBoost(eRewardStyle::Treasure, eEpicUpgrades::TreasurePorfit, 0) {}
+    TreasureSystem() : MoneyBoost(eRewardStyle::Treasure, EpicTreasurePorfit, 0) {}
 
 private:
-    void ShowInCamp(bool show) override;
+    static float EpicTreasurePorfit();
+
+    void ShowInCamp(bool show) override { ShowTreasure(show); }
+    void ShowTreasure(bool show);
+    SceneObject& LoadTreasure();
 
     SceneObject* treasure = nullptr; ///< Borrowed at the first offer, and kept.
 };

@@ -255,7 +255,40 @@ TEST(Boosts, TheAirshipLandsAsManyOrcsAsItsOfferNames) {
     EXPECT_NEAR(elapsed(), 18 + (0.75 * recruits), 2.5);
 }
 
-TEST(Services, TheNetworksOwnCloseCountsOnlyAfterAReward) {
+TEST(Boosts, AnOfferTakesOneAnswerHoweverOftenTheNetworkRepeatsIt) {
+    Camp camp;
+    GiveIncome();
+    LocalAdNetwork& network = camp.Services().ads;
+    const auto repeat = [&network] {
+        network.rewarded.Raise("Camp");
+        network.closed.Raise();
+    };
+
+    OfferAndAccept(camp, GameSystem::TreasureSystem(), "Box");
+    const BigAmount paid = Money();
+    repeat();
+    repeat();
+    camp.Run(SlideTime);
+    EXPECT_EQ(Money(), paid);
+
+    // Late, while the next offer waits for the player.
+    Boost& express = GameSystem::ExpressSystem();
+    express.SetState(Available);
+    Ask(camp, "Gate");
+    repeat();
+    EXPECT_EQ(express.StateNow(), Asking);
+    EXPECT_EQ(Money(), paid);
+
+    camp.Tap(Accept);
+    camp.Run(10, Coarse);
+    repeat();
+    repeat();
+    EXPECT_NEAR(SecondsLeft(camp, express), 20, 1);
+    EXPECT_THAT(camp.AnalyticsEvents(),
+                ElementsAre("WatchAds_Treasure", "FinishAds_Treasure", "WatchAds_Express", "FinishAds_Express"));
+}
+
+TEST(Services, TheNetworkStartsWithItsKeyUnloggedAndAnswersARequestOnce) {
     Game game({.record = Records::OpeningDone()});
     LocalAdNetwork& network = game.Services().ads;
     EXPECT_TRUE(network.IsInitialized() && network.HasClientSideCallbacks());
@@ -264,12 +297,11 @@ TEST(Services, TheNetworksOwnCloseCountsOnlyAfterAReward) {
     int closes = 0;
     AdsSystem::Instance().ShowRewardVideo({.ClosedEvent = [&closes] { ++closes; }});
     EXPECT_EQ(closes, 1);
+    network.opened.Raise();
     network.rewarded.Raise("Camp");
     network.closed.Raise();
-    EXPECT_EQ(closes, 2);
-    network.opened.Raise();
-    network.closed.Raise();
-    EXPECT_EQ(closes, 2);
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(game.log.Has("Ads Closed Event"));
 }
 
 TEST(Services, EventsNameTheDeviceAndCheatModeSendsNone) {

@@ -1,6 +1,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "foundation/tables/LocalizationTable.h"
+#include "harness/Opening.h"
 #include "ui/PopupPlay.h"
 
 #include <gmock/gmock.h>
@@ -205,6 +206,24 @@ TEST(Reminders, LeavingSchedulesFourAndComingBackClearsThem) {
     EXPECT_TRUE(game.files.Exists(LocalNotifications::FileName));
     game.Restart();
     EXPECT_FALSE(game.files.Exists(LocalNotifications::FileName));
+}
+
+TEST(Reminders, TheLimitsNoticeWaitsForTheOpeningThatStartsTheEarnings) {
+    Game game;
+    const auto pausedIds = [&game] {
+        game.Pause();
+        std::vector<int> ids;
+        for (const auto& [id, reminder] : game.Services().notifications.Scheduled()) {
+            ids.push_back(id);
+        }
+        game.Resume();
+        return ids;
+    };
+
+    ASSERT_TRUE(Opening::AwaitTap(game));
+    EXPECT_THAT(pausedIds(), ElementsAre(2, 3, 4));
+    Opening::Play(game);
+    EXPECT_THAT(pausedIds(), ElementsAre(2, 3, 4, 5));
 }
 
 } // namespace

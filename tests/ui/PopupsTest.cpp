@@ -286,7 +286,7 @@ void ExpectReadable(SceneObject& root) {
 template <eRewardStyle Style>
 Request Offer() {
     return {eUI::WatchAD, "//PopupWatchAD",
-            [] { PopupWatchAD::PopShow({.style = Style, .accept = {}, .decline = {}, .profit = Money()}); }};
+            [] { PopupWatchAD::PopShow({.style = Style, .adsCallBack = {}, .closeCallBack = {}, .profit = Money()}); }};
 }
 
 std::vector<Request> WithWarsAndRewards(std::vector<Request> requests) {

@@ -12,7 +12,7 @@ const AchievementTable& Missions() {
     return ResourceStation::LoadJson<AchievementTable>();
 }
 
-std::int64_t& Counter(const std::string& type) {
+std::int64_t& AchievementRecord(const std::string& type) {
     return PlayerDataSystem::Instance().AchievementRecords()[type];
 }
 
@@ -45,22 +45,22 @@ std::string AchievementManager::AchievementType(eAchievementTypeTitle title, eAc
 
 void AchievementManager::Initialize() {
     achievementNowStates = &PlayerDataSystem::Instance().AchievementStates();
-    openMissions.clear();
+    achievementNowTasks.clear();
     for (const auto& [id, state] : *achievementNowStates) {
         if (!Missions().Contains(id)) {
             Log::Warning("The saved mission {0} is not in the table", id);
         } else if (state.RewardState != eAchievementState::Completed) {
-            openMissions.push_back(id);
+            achievementNowTasks.push_back(id);
         }
     }
     Check();
 }
 
 void AchievementManager::AddRecordValue(const std::string& type) {
-    if (std::int64_t& counter = Counter(type); counter < std::numeric_limits<std::int64_t>::max()) {
+    if (std::int64_t& counter = AchievementRecord(type); counter < std::numeric_limits<std::int64_t>::max()) {
         ++counter;
     }
-    for (const std::string& id : openMissions) {
+    for (const std::string& id : achievementNowTasks) {
         if (Missions().Type(id) == type) {
             UpdateAchievementState(id);
         }
@@ -68,7 +68,7 @@ void AchievementManager::AddRecordValue(const std::string& type) {
 }
 
 std::int64_t AchievementManager::NowValue(const std::string& type) {
-    return Counter(type);
+    return AchievementRecord(type);
 }
 
 eAchievementState AchievementManager::AchievementState(std::string_view id) const {
@@ -98,12 +98,12 @@ bool AchievementManager::Complete(std::string id) {
     }
     const AchievementData& data = Missions().Data(id);
     SetAchievementState(id, eAchievementState::Completed);
-    std::erase(openMissions, id);
+    std::erase(achievementNowTasks, id);
 
     // Trainings are counted for each mission anew; every other counter is a running total.
     if (data.Type == AchievementType(eAchievementTypeTitle::Orc, eAchievementTypeContent::Trained) &&
         !IsWatched(data.Type)) {
-        Counter(data.Type) = 0;
+        AchievementRecord(data.Type) = 0;
     }
     AddNewFreshTask();
 
@@ -116,18 +116,19 @@ void AchievementManager::Check() const {
     otherUpdate.Raise(ClaimableCount());
 }
 
-void AchievementManager::JoinObserver(std::function<void(int)> observer) {
+void AchievementManager::JoinObserver(ObserverUpdate observer) {
     observer(ClaimableCount());
     otherUpdate.Add(std::move(observer));
 }
 
 int AchievementManager::ClaimableCount() const {
-    return static_cast<int>(std::ranges::count(openMissions, eAchievementState::Achieved,
+    return static_cast<int>(std::ranges::count(achievementNowTasks, eAchievementState::Achieved,
                                                [this](const std::string& id) { return AchievementState(id); }));
 }
 
 bool AchievementManager::IsWatched(std::string_view type) const {
-    return std::ranges::any_of(openMissions, [type](const std::string& id) { return Missions().Type(id) == type; });
+    return std::ranges::any_of(achievementNowTasks,
+                               [type](const std::string& id) { return Missions().Type(id) == type; });
 }
 
 void AchievementManager::UpdateAchievementState(const std::string& id) {
@@ -141,7 +142,7 @@ void AchievementManager::UpdateAchievementState(const std::string& id) {
 void AchievementManager::AddNewFreshTask() {
     for (const std::string& id : Missions().GetListID()) {
         if (achievementNowStates->try_emplace(id).second) {
-            openMissions.push_back(id);
+            achievementNowTasks.push_back(id);
             UpdateAchievementState(id);
             return;
         }

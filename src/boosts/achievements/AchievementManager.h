@@ -38,6 +38,8 @@ eAchievementTypeTitle TitleOfGate(std::string_view id);
 /// Counts what the player does, and moves the open missions on. Counters and states live in the player's record.
 class AchievementManager : public Singleton<AchievementManager> {
 public:
+    using ObserverUpdate = std::function<void(int claimable)>;
+
     static std::string AchievementType(eAchievementTypeTitle title, eAchievementTypeContent content);
 
     void Initialize();
@@ -57,7 +59,7 @@ public:
     bool IsNowMission(eAchievementTypeTitle title, eAchievementTypeContent content) const;
 
     /// The ids of the missions that are open, claimable or not, oldest first.
-    const std::vector<std::string>& GetList() const { return openMissions; }
+    const std::vector<std::string>& GetList() const { return achievementNowTasks; }
 
     /// Pays a claimable mission and opens the next. Answers whether it did.
     bool Complete(std::string id);
@@ -66,7 +68,7 @@ public:
     void Check() const;
 
     /// Tells the new observer at once.
-    void JoinObserver(std::function<void(int claimable)> observer);
+    void JoinObserver(ObserverUpdate observer);
 
 private:
     int ClaimableCount() const;
@@ -76,7 +78,7 @@ private:
     static void GetReward(const AchievementData& data);
 
     IdMap<tuskhold::AchievementState>* achievementNowStates = nullptr;
-    std::vector<std::string> openMissions;
+    std::vector<std::string> achievementNowTasks; ///< The open missions' ids.
     Signal<int> otherUpdate;
 };
 

@@ -4,6 +4,8 @@
 #include "engine/device/Device.h"
 #include "engine/device/Services.h"
 
+#include <utility>
+
 namespace tuskhold {
 namespace {
 
@@ -21,15 +23,36 @@ void AdsCallBack::AdsOpenedEvent() {
     Run(OpenedEvent);
 }
 
-void AdsCallBack::AdsClosedEvent() const {
+void AdsCallBack::AdsClosedEvent() {
     if (AdRewarded) {
-        Run(ClosedEvent);
+        Answer();
     }
+}
+
+void AdsCallBack::Answer() {
+    // Spent before it runs, so that neither the callback nor a network that repeats itself can pay twice.
+    Run(std::exchange(ClosedEvent, {}));
+}
+
+void AdsCallBack::AdsAvailabilityChangedEvent() const {
+    Run(AvailabilityChangedEvent);
+}
+
+void AdsCallBack::AdsStartedEvent() const {
+    Run(StartedEvent);
+}
+
+void AdsCallBack::AdsEndedEvent() const {
+    Run(EndedEvent);
 }
 
 void AdsCallBack::AdsRewardedEvent() {
     AdRewarded = true;
     Run(RewardedEvent);
+}
+
+void AdsCallBack::AdsShowFailedEvent() const {
+    Run(ShowFailedEvent);
 }
 
 void AdsSystem::Initialize() {
@@ -41,7 +64,7 @@ void AdsSystem::Initialize() {
 
 void AdsSystem::ShowRewardVideo(AdsCallBack callbacks) {
     adsCallBack = std::move(callbacks);
-    Run(adsCallBack.ClosedEvent);
+    adsCallBack.Answer();
 }
 
 void AdsSystem::SetAdsCallBackEvent() {
@@ -56,15 +79,15 @@ void AdsSystem::SetAdsCallBackEvent() {
     });
     network.availabilityChanged.Add([this](bool /*isAvailable*/) {
         Log::Warning("Availability Changed Event");
-        Run(adsCallBack.AvailabilityChangedEvent);
+        adsCallBack.AdsAvailabilityChangedEvent();
     });
     network.started.Add([this] {
         Log::Warning("Rewarded Video Ad Started Event");
-        Run(adsCallBack.StartedEvent);
+        adsCallBack.AdsStartedEvent();
     });
     network.ended.Add([this] {
         Log::Warning("Ads Ended Event");
-        Run(adsCallBack.EndedEvent);
+        adsCallBack.AdsEndedEvent();
     });
     network.rewarded.Add([this](const std::string& placement) {
         Log::Error("The ad network rewarded {0}", placement);
@@ -72,7 +95,7 @@ void AdsSystem::SetAdsCallBackEvent() {
     });
     network.showFailed.Add([this](const std::string& reason) {
         Log::Error("The ad network could not show a video: {0}", reason);
-        Run(adsCallBack.ShowFailedEvent);
+        adsCallBack.AdsShowFailedEvent();
     });
 }
 

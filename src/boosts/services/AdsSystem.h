@@ -10,11 +10,18 @@ struct AdsCallBack {
 
     // What the network reports. Its close counts only when the same view has been rewarded.
     void AdsOpenedEvent();
-    void AdsClosedEvent() const;
+    void AdsClosedEvent();
+    void AdsAvailabilityChangedEvent() const;
+    void AdsStartedEvent() const;
+    void AdsEndedEvent() const;
     void AdsRewardedEvent();
+    void AdsShowFailedEvent() const;
+
+    /// Runs `ClosedEvent` the first time, and nothing after that.
+    void Answer();
 
     AdsCallBackEvent OpenedEvent{};
-    AdsCallBackEvent ClosedEvent{}; ///< The reward is earned.
+    AdsCallBackEvent ClosedEvent{}; ///< The reward is earned. A request hears it once at most.
     AdsCallBackEvent AvailabilityChangedEvent{};
     AdsCallBackEvent StartedEvent{};
     AdsCallBackEvent EndedEvent{};

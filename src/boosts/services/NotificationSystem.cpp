@@ -3,6 +3,7 @@
 #include "boosts/OfflineSystem.h"
 #include "engine/device/Services.h"
 #include "foundation/tables/LocalizationTable.h"
+#include "tutorial/TutorialSystem.h"
 
 #include <array>
 #include <vector>
@@ -17,13 +18,20 @@ struct Reminder {
     hours delay;
 };
 
-constexpr std::array<Reminder, 3> Reminders{{{2, hours(24)}, {3, hours(48)}, {4, hours(96)}}};
+constexpr Reminder PushLeave24H{.id = 2, .delay = hours(24)};
+constexpr Reminder PushLeave48H{.id = 3, .delay = hours(48)};
+constexpr Reminder PushLeave96H{.id = 4, .delay = hours(96)};
+constexpr std::array Reminders{PushLeave24H, PushLeave48H, PushLeave96H};
 constexpr int ReminderTexts = 6;
 constexpr int OfflineID = 5;
 constexpr const char* Profile = "offline";
 
 Notifications& Service() {
     return App().Outside().notifications;
+}
+
+int GetRandomIndex(const std::vector<std::string>& list) {
+    return App().Dice().Range(0, static_cast<int>(list.size()));
 }
 
 } // namespace
@@ -37,7 +45,10 @@ void NotificationSystem::Init() {
 
 void NotificationSystem::DoPush() {
     if (const NotificationSystem& system = Instance(); system.isInit) {
-        system.PushOffline();
+        // Absences earn nothing until the opening is done, so there is nothing to announce before.
+        if (TutorialSystem::Instance().IsUnforce()) {
+            system.PushOffline();
+        }
         system.PushLeave();
     }
 }
@@ -61,7 +72,7 @@ void NotificationSystem::PushLeave() const {
         unused.push_back(Localized(Common::Format("Push_Leave{0}", number)));
     }
     for (const Reminder& reminder : Reminders) {
-        const auto text = unused.begin() + App().Dice().Range(0, static_cast<int>(unused.size()));
+        const auto text = unused.begin() + GetRandomIndex(unused);
         Push(reminder.id, reminder.delay, *text);
         unused.erase(text);
     }

@@ -13,7 +13,7 @@ public:
     /// Also cancels what an earlier run has left.
     static void Init();
 
-    /// One for when the offline earnings reach their limit, and three for the days after.
+    /// Three for the days after, and once the opening is done, one for when the offline earnings reach their limit.
     static void DoPush();
     static void CancelPush();
 

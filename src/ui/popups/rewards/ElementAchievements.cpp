@@ -67,7 +67,8 @@ void ElementAchievements::SetData(const std::string& missionID) {
 
 void ElementAchievements::Refresh() {
     const std::int64_t counter = std::min(AchievementManager::NowValue(data->Type), data->Times);
-    bar->SetFill(counter < data->Times ? static_cast<float>(counter) / static_cast<float>(data->Times) : 1);
+    const auto bar_max = static_cast<float>(data->Times);
+    bar->SetFill(counter < data->Times ? static_cast<float>(counter) / bar_max : 1);
     nowValue->SetText(std::to_string(counter));
     button->SetInteractable(AchievementManager::Instance().AchievementState(id) == eAchievementState::Achieved);
 }

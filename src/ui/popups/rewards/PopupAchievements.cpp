@@ -30,14 +30,18 @@ void PopupAchievements::DoClose() {
 
 void PopupAchievements::Refresh() {
     const std::vector<std::string>& open = AchievementManager::Instance().GetList();
-    while (achievements.size() < open.size()) {
-        NewAchievement();
-    }
+    SetupAchievement();
     for (std::size_t index = 0; index < achievements.size(); ++index) {
         achievements[index]->Object().SetActive(index < open.size());
         if (index < open.size()) {
             achievements[index]->SetData(open[index]);
         }
+    }
+}
+
+void PopupAchievements::SetupAchievement() {
+    while (achievements.size() < AchievementManager::Instance().GetList().size()) {
+        NewAchievement();
     }
 }
 

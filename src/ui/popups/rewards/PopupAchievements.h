@@ -25,8 +25,11 @@ public:
 private:
     void DoClose() override;
 
-    /// Binds the rows to the open missions, in their order. Only this makes rows, and only those that are lacking.
+    /// Binds the rows to the open missions, in their order.
     void Refresh();
+
+    /// Makes the rows that the open missions lack. Only `Refresh` calls it, so no row is made twice.
+    void SetupAchievement();
     void NewAchievement();
 
     ScrollView* scrollAchievement = nullptr;

@@ -89,16 +89,16 @@ void PopupWatchAD::WatchVideo() {
 void PopupWatchAD::DoAdsCallBack() {
     AnalyticsSystem::FinishAds_Others(offer.style);
     MusicSystem::Instance().PlaySound(SoundName::AdsFinish);
-    if (offer.accept) {
-        offer.accept();
+    if (offer.adsCallBack) {
+        offer.adsCallBack();
     }
     Hide();
 }
 
 void PopupWatchAD::DoClose() {
     Popup::DoClose();
-    if (offer.decline) {
-        offer.decline();
+    if (offer.closeCallBack) {
+        offer.closeCallBack();
     }
 }
 

@@ -15,8 +15,8 @@ public:
 
     struct Offer {
         eRewardStyle style = eRewardStyle::None;
-        std::function<void()> accept;
-        std::function<void()> decline;
+        std::function<void()> adsCallBack;   ///< The player accepts.
+        std::function<void()> closeCallBack; ///< The player declines.
         BigAmount profit;
     };
 
