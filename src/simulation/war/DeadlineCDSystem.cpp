@@ -11,10 +11,15 @@ namespace {
 
 class DeadlineStateActive : public CDStateActive {
 public:
-    using CDStateActive::CDStateActive;
+    explicit DeadlineStateActive(DeadlineCDSystem& owner) : CDStateActive(owner), deadline(owner) {}
+
+    /// A saved time that is no deadline any more, as after the clock was set back, ends the phase at once.
+    double CDSecondMath() override { return deadline.HasDeadline() ? CDStateActive::CDSecondMath() : 0; }
 
 private:
     eCoolDownStateNow NextState() const override { return eCoolDownStateNow::Available; }
+
+    const DeadlineCDSystem& deadline;
 };
 
 /// Counts nothing, so it never runs out.
@@ -76,7 +81,9 @@ double ExpeditionCDSystem::AddActTimeSecond() const {
 }
 
 bool ExpeditionCDSystem::HasDeadline() const {
-    return PlayerDataSystem::Instance().GetExpeditionValueState(id).IsUnlock;
+    const ExpeditionValueState& vehicle = PlayerDataSystem::Instance().GetExpeditionValueState(id);
+    // No trip ends further ahead than its whole length, so a later time comes from a clock that was set back.
+    return vehicle.IsUnlock && vehicle.ComeBackTime <= Common::Now().AddMinutes(AddActTime());
 }
 
 } // namespace tuskhold

@@ -22,7 +22,6 @@ public:
     DateTime EndTime() const override;
     void AdsActCallBack() override {}
 
-protected:
     /// Whether the saved time is a deadline at all. An idle record holds the time at which it was made, which lies
     /// ahead once the clock has been set back.
     virtual bool HasDeadline() const = 0;
@@ -38,8 +37,6 @@ public:
 
     DateTime EffectTime() const override;
     int AddActTime() const override { return 0; }
-
-private:
     bool HasDeadline() const override;
 };
 
@@ -57,9 +54,10 @@ public:
     int AddActTime() const override;
     double AddActTimeSecond() const;
 
-private:
+    /// Not while it is locked, nor when the return lies more than a whole trip ahead.
     bool HasDeadline() const override;
 
+private:
     std::string id;
 };
 
