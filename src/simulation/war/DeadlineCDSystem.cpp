@@ -31,22 +31,24 @@ public:
     void StateEnd() override {}
 };
 
+// The war's phases and the vehicles' are the same.
+using WarCDStateActive = DeadlineStateActive;
+using WarCDStateAvailable = DeadlineStateAvailable;
+using ExpeditionCDStateActive = DeadlineStateActive;
+using ExpeditionCDStateAvailable = DeadlineStateAvailable;
+
 } // namespace
 
 void DeadlineCDSystem::Init() {
     SetState(HasDeadline() && IsAct() ? eCoolDownStateNow::Active : eCoolDownStateNow::Available);
 }
 
-void DeadlineCDSystem::SetState(eCoolDownStateNow state) {
-    if (state == eCoolDownStateNow::Active) {
-        Enter<DeadlineStateActive>(*this);
-    } else if (state == eCoolDownStateNow::Available) {
-        Enter<DeadlineStateAvailable>(*this);
-    }
-}
-
 DateTime DeadlineCDSystem::EndTime() const {
     return Common::Now();
+}
+
+void WarCDSystem::SetState(eCoolDownStateNow state) {
+    EnterPhase<WarCDStateActive, WarCDStateAvailable>(state);
 }
 
 void WarCDSystem::DoActive(const std::string& warID) {
@@ -61,6 +63,10 @@ DateTime WarCDSystem::EffectTime() const {
 
 bool WarCDSystem::HasDeadline() const {
     return PlayerDataSystem::Instance().IsWar();
+}
+
+void ExpeditionCDSystem::SetState(eCoolDownStateNow state) {
+    EnterPhase<ExpeditionCDStateActive, ExpeditionCDStateAvailable>(state);
 }
 
 void ExpeditionCDSystem::DoActive() {

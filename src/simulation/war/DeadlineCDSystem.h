@@ -13,9 +13,6 @@ public:
     /// Takes up what the record says.
     void Init() override;
 
-    /// Any phase but those two is ignored.
-    void SetState(eCoolDownStateNow state) override;
-
     /// Unlike `IsAct`, this never disagrees with what the observers were told.
     bool IsRunning() const { return StateNow() == eCoolDownStateNow::Active; }
 
@@ -25,12 +22,25 @@ public:
     /// Whether the saved time is a deadline at all. An idle record holds the time at which it was made, which lies
     /// ahead once the clock has been set back.
     virtual bool HasDeadline() const = 0;
+
+protected:
+    /// For `SetState`: any phase but those two is ignored.
+    template <class Active, class Available>
+    void EnterPhase(eCoolDownStateNow state) {
+        if (state == eCoolDownStateNow::Active) {
+            Enter<Active>(*this);
+        } else if (state == eCoolDownStateNow::Available) {
+            Enter<Available>(*this);
+        }
+    }
 };
 
 /// The time that is left to win the running war.
 class WarCDSystem : public DeadlineCDSystem {
 public:
     using CoolDownSystem::DoActive;
+
+    void SetState(eCoolDownStateNow state) override;
 
     /// Records a new war and starts its time.
     void DoActive(const std::string& warID);
@@ -44,6 +54,8 @@ public:
 class ExpeditionCDSystem : public DeadlineCDSystem {
 public:
     explicit ExpeditionCDSystem(std::string vehicleID) : id(std::move(vehicleID)) {}
+
+    void SetState(eCoolDownStateNow state) override;
 
     /// Starts a trip.
     void DoActive() override;
