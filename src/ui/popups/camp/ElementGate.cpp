@@ -28,10 +28,13 @@ void ElementGate::SetData(std::string_view gateID) {
     ShowInfo();
 }
 
-void ElementGate::ShowInfo() {
+void ElementGate::ShowButton() {
     objectLocked->SetActive(!IsUnlock());
     elementUpgrade->Object().SetActive(IsUnlock());
+}
 
+void ElementGate::ShowInfo() {
+    ShowButton();
     const auto& gates = ResourceStation::LoadJson<GateTable>();
     const int level = PlayerDataSystem::Instance().GetGateValueState(id).TimeLevel;
     textName->SetText(Localized("Title_GateUpgrade", gates.Index(id)));

@@ -21,6 +21,9 @@ private:
     void OnUnlock() override;
     void UpgradeCD();
 
+    /// The unlock button while the gate is locked, and the upgrade row once it is not.
+    void ShowButton();
+
     SceneObject* objectLocked = nullptr;
     UpgradeRow* elementUpgrade = nullptr;
     Text* textName = nullptr;
