@@ -58,7 +58,7 @@ void StationObject::DoGraduation(const StationValue& group) {
     MusicSystem::PlaySound(SoundName::March, *soundSourceThis);
     std::erase(stationValues, group);
     Particle::Show("ParticleOut", particlePos);
-    ParticleWithText::Show(Object().Position() + AxisUp * CoinTextHeight, Common::BigNumberString(total));
+    ShowParticleWithText(Object().Position() + AxisUp * CoinTextHeight, Common::BigNumberString(total));
 }
 
 } // namespace tuskhold
