@@ -60,7 +60,7 @@ void GiveIncome() {
     Record().GetTrainingValueState("T101").MoneyPer = 1000;
 }
 
-/// The speed-up is only offered while one is.
+/// The speed-up is only offered while one is. It needs a camp whose trips last a day.
 void KeepAVehicleAway(Camp& camp) {
     Record().SetExpedtionComeBackTime("EC1", camp.device.now.AddDays(1));
     camp.Restart();
@@ -76,7 +76,7 @@ class EachBoost : public testing::TestWithParam<Kind> {};
 
 TEST_P(EachBoost, IsOfferedExpiresIsDeclinedAndIsAccepted) {
     const Kind& kind = GetParam();
-    Camp camp;
+    Camp camp({}, Camp::eShip::Stays, {"tests/boosts/day-trips"});
     KeepAVehicleAway(camp);
     GiveIncome();
     const Boost& boost = BoostNamed(kind.name);

@@ -11,7 +11,8 @@
 
 namespace tuskhold {
 
-Camp::Camp(const CampRecord& record, eShip ship) : Game({.record = record.ToJson()}) {
+Camp::Camp(const CampRecord& record, eShip ship, std::vector<std::string> overlays)
+    : Game({.record = record.ToJson(), .overlays = std::move(overlays)}) {
     GameSystem::Instance().ShipObject().SetEnabled(ship == eShip::Sails);
     log.Clear();
 }

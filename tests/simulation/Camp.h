@@ -18,7 +18,7 @@ public:
     enum class eShip { Stays, Sails };
 
     /// Unless it sails, the ship stays off shore, deaf to taps, and the only orcs are the test's.
-    explicit Camp(const CampRecord& record = {}, eShip ship = eShip::Stays);
+    explicit Camp(const CampRecord& record = {}, eShip ship = eShip::Stays, std::vector<std::string> overlays = {});
 
     static TrainingObject& Ground(std::string_view id) { return *GameSystem::Instance().TrainingObjects().at(id); }
 

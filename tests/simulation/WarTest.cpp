@@ -234,6 +234,43 @@ TEST(War, AClockSetBackStartsNoTimer) {
     EXPECT_TRUE(IsShown("//EC2/Seats"));
 }
 
+TEST(Vehicle, AReturnFurtherAheadThanATripIsAClockThatMovedAndFindsItHome) {
+    struct Case {
+        const char* record;
+        TimeSpan ahead;
+        bool isAway;
+    };
+    const Case cases[] = {
+        {"within a trip", WarCamp::TripTime - 1min, true},
+        {"five hours ahead", 5h, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.record);
+        const std::string comeBack = (GameSetup{}.now + test.ahead).ToString();
+        WarCamp game(R"({"ExpeditionValueStates": {"EC1": {"ComeBackTime": ")" + comeBack + R"("}}})");
+        WarCamp::War().ActiveWar("W1");
+
+        EXPECT_EQ(WarCamp::Vehicle().StateNow(), test.isAway ? StayOut : Idle);
+        EXPECT_EQ(IsShown("//EC1/Time"), test.isAway);
+        EXPECT_EQ(IsShown("//EC1/Seats"), !test.isAway);
+        EXPECT_EQ(WarCamp::Veteran().StateNow(), test.isAway ? eOrcState::MoveToStation : eOrcState::MoveToExpedition);
+        game.Run(60, 0.25);
+        EXPECT_EQ(GameSystem::ShipSpeedUpSystem().StateNow(),
+                  test.isAway ? eCoolDownStateNow::Available : eCoolDownStateNow::CoolDown);
+    }
+}
+
+TEST(Vehicle, ComesHomeWhenTheClockGoesBackWhileItIsAway) {
+    WarCamp game;
+    WarCamp::War().ActiveWar("W1");
+    WarCamp::Send(1);
+    game.Run(DriveTime);
+    game.Nap(-5h);
+    game.Run(DriveTime, Coarse);
+    EXPECT_EQ(WarCamp::Vehicle().StateNow(), Idle);
+    EXPECT_FALSE(IsShown("//EC1/Time"));
+}
+
 TEST(Vehicle, DrivesOutAndIsBackAfterItsTrip) {
     WarCamp game;
     EXPECT_EQ(WarCamp::Vehicle().StateNow(), Idle);

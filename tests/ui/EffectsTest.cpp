@@ -71,7 +71,7 @@ TEST(FlyingIcons, ACoinFromAPopupStaysInFrontOfItWhileNewCoinsAreMade) {
 TEST(FlyingIcons, EffectsGoBackToThePoolAndPlayAgain) {
     Game game({.record = Records::OpeningDone()});
     for (int use = 0; use < 2; ++use) {
-        ParticleWithText::Show(Vec3(0), "12");
+        ShowParticleWithText(Vec3(0), "12");
         Particle::Show("ParticleCoinUI", Vec3(0));
         game.Run(0.3);
         EXPECT_TRUE(IsShown("//ParticleCoinText") && IsShown("//ParticleCoinUI"));

@@ -31,6 +31,9 @@ public:
     /// Null until the first state is set.
     State* Current() const { return current.get(); }
 
+    /// What the current state says it is, or the zero of the machine's enum, its `None`, before the first one.
+    auto GetState() const { return current ? current->StateNow() : decltype(current->StateNow()){}; }
+
 private:
     std::unique_ptr<State> current;
 };

@@ -14,12 +14,20 @@
 namespace tuskhold {
 
 void OrcStateMoveToExpedition::StateUpdate() {
-    isCancel = !PlayerDataSystem::Instance().IsWar() || Vehicle().IsExpedition();
+    isCancel = CheckWarEnd() || CheckExpedition();
     if (isCancel) {
         orc.SetState(eOrcState::CancelMoveMoveToExpedition);
     } else {
-        OrcStateRoute::StateUpdate();
+        MoveToNode();
     }
+}
+
+bool OrcStateMoveToExpedition::CheckWarEnd() {
+    return !PlayerDataSystem::Instance().IsWar();
+}
+
+bool OrcStateMoveToExpedition::CheckExpedition() const {
+    return Vehicle().IsExpedition();
 }
 
 void OrcStateMoveToExpedition::StateEnd() {
@@ -30,7 +38,7 @@ void OrcStateMoveToExpedition::StateEnd() {
     const BigAmount profit = StationObject::GraduationProfit(orc);
     ValueSystem& values = ValueSystem::Instance();
     values.AddMoney(profit, true);
-    ParticleWithText::Show(orc.Expedition_ParticleCoinPos(), Common::BigNumberString(profit));
+    ShowParticleWithText(orc.Expedition_ParticleCoinPos(), Common::BigNumberString(profit));
     values.SetOrcCount(values.OrcCount() - 1);
 }
 
@@ -39,8 +47,12 @@ ExpeditionObject& OrcStateMoveToExpedition::Vehicle() const {
 }
 
 void OrcStateCancelMoveToExpeditionPos::StateStart() {
-    backPos = NodePos(orc.currentNodeKey);
+    backPos = MathBackPos();
     orc.FaceDirect(backPos);
+}
+
+Vec3 OrcStateCancelMoveToExpeditionPos::MathBackPos() const {
+    return NodePos(orc.currentNodeKey);
 }
 
 void OrcStateCancelMoveToExpeditionPos::StateUpdate() {

@@ -21,6 +21,12 @@ public:
 private:
     ExpeditionObject& Vehicle() const;
 
+    /// Whether the war is over.
+    static bool CheckWarEnd();
+
+    /// Whether the vehicle has stopped taking orcs, as it does when it leaves.
+    bool CheckExpedition() const;
+
     bool isCancel = false;
 };
 
@@ -33,6 +39,8 @@ public:
     void StateUpdate() override;
 
 private:
+    Vec3 MathBackPos() const;
+
     Vec3 backPos{0};
 };
 

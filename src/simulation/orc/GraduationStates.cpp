@@ -24,15 +24,23 @@ Vec3 ExitFor(const Orc& orc) {
 } // namespace
 
 void OrcStateCheckFinal::StateStart() {
-    if (!orc.finishTrainings.empty() && PlayerDataSystem::Instance().IsWar()) {
-        for (const auto& [id, vehicle] : GameSystem::Instance().WarObject().ExpeditionObjects()) {
-            if (vehicle->AddWaitCount()) {
-                orc.SetState(eOrcState::MoveToExpedition, orc.currentNodeKey, id);
-                return;
-            }
+    if (!CheckEnd() || !CheckExpedition()) {
+        orc.SetState(eOrcState::MoveToStation, orc.currentNodeKey, NodeNames::Station);
+    }
+}
+
+bool OrcStateCheckFinal::CheckEnd() const {
+    return !orc.finishTrainings.empty() && PlayerDataSystem::Instance().IsWar();
+}
+
+bool OrcStateCheckFinal::CheckExpedition() {
+    for (const auto& [id, vehicle] : GameSystem::Instance().WarObject().ExpeditionObjects()) {
+        if (vehicle->AddWaitCount()) {
+            orc.SetState(eOrcState::MoveToExpedition, orc.currentNodeKey, id);
+            return true;
         }
     }
-    orc.SetState(eOrcState::MoveToStation, orc.currentNodeKey, NodeNames::Station);
+    return false;
 }
 
 void OrcStateMoveToStationPos::StateStart() {

@@ -15,6 +15,13 @@ public:
     using IOrcState::IOrcState;
     eOrcState StateNow() const override { return eOrcState::CheckFinal; }
     void StateStart() override;
+
+private:
+    /// Whether its road may end at the war: it has trained, and a war runs.
+    bool CheckEnd() const;
+
+    /// Sets off to the first vehicle that promises it a seat, if one does.
+    bool CheckExpedition();
 };
 
 /// Joins the station's newest group and walks to its place there.

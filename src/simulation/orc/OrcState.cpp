@@ -18,6 +18,10 @@ void OrcStateMoveToTarget::StateStart() {
 }
 
 void OrcStateMoveToTarget::StateUpdate() {
+    MoveToNode();
+}
+
+void OrcStateMoveToTarget::MoveToNode() {
     if (orc.MoveToTarget(targetPos)) {
         ChangeNode();
     }

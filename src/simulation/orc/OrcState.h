@@ -68,6 +68,9 @@ public:
 protected:
     virtual eOrcState NextState() const = 0;
 
+    /// Walks on toward the node ahead, and takes the next once it is there.
+    void MoveToNode();
+
     /// Where to walk for a node; nothing when the node counts as reached already.
     virtual std::optional<Vec3> GetTargetPos(const std::string& target) const;
 

@@ -62,7 +62,7 @@ void StationObject::DoGraduation(const StationValue& group) {
     MusicSystem::PlaySound(SoundName::March, *soundSourceThis);
     std::erase(stationValues, group);
     ShowParticleOut();
-    ParticleWithText::Show(Object().Position() + AxisUp * CoinTextHeight, Common::BigNumberString(total));
+    ShowParticleWithText(Object().Position() + AxisUp * CoinTextHeight, Common::BigNumberString(total));
 }
 
 void StationObject::ShowParticleOut() const {

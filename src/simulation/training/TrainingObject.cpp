@@ -172,7 +172,7 @@ BigAmount TrainingObject::AddMoney() const {
 
 void TrainingObject::ShowParticle(const Orc& orc, const BigAmount& money) {
     const Vec3 start = orc.EndTraining_ParticleCoinPos();
-    ParticleWithText::Show(start, Common::BigNumberString(money));
+    ShowParticleWithText(start, Common::BigNumberString(money));
     FlyCoin::Send(money, start, FlyCoin::LayerFor(UIStation::HaveAnyPopupOpen()));
 }
 

@@ -11,10 +11,15 @@ namespace {
 
 class DeadlineStateActive : public CDStateActive {
 public:
-    using CDStateActive::CDStateActive;
+    explicit DeadlineStateActive(DeadlineCDSystem& owner) : CDStateActive(owner), deadline(owner) {}
+
+    /// A saved time that is no deadline any more, as after the clock was set back, ends the phase at once.
+    double CDSecondMath() override { return deadline.HasDeadline() ? CDStateActive::CDSecondMath() : 0; }
 
 private:
     eCoolDownStateNow NextState() const override { return eCoolDownStateNow::Available; }
+
+    const DeadlineCDSystem& deadline;
 };
 
 /// Counts nothing, so it never runs out.
@@ -26,22 +31,24 @@ public:
     void StateEnd() override {}
 };
 
+// The war's phases and the vehicles' are the same.
+using WarCDStateActive = DeadlineStateActive;
+using WarCDStateAvailable = DeadlineStateAvailable;
+using ExpeditionCDStateActive = DeadlineStateActive;
+using ExpeditionCDStateAvailable = DeadlineStateAvailable;
+
 } // namespace
 
 void DeadlineCDSystem::Init() {
     SetState(HasDeadline() && IsAct() ? eCoolDownStateNow::Active : eCoolDownStateNow::Available);
 }
 
-void DeadlineCDSystem::SetState(eCoolDownStateNow state) {
-    if (state == eCoolDownStateNow::Active) {
-        Enter<DeadlineStateActive>(*this);
-    } else if (state == eCoolDownStateNow::Available) {
-        Enter<DeadlineStateAvailable>(*this);
-    }
-}
-
 DateTime DeadlineCDSystem::EndTime() const {
     return Common::Now();
+}
+
+void WarCDSystem::SetState(eCoolDownStateNow state) {
+    EnterPhase<WarCDStateActive, WarCDStateAvailable>(state);
 }
 
 void WarCDSystem::DoActive(const std::string& warID) {
@@ -56,6 +63,10 @@ DateTime WarCDSystem::EffectTime() const {
 
 bool WarCDSystem::HasDeadline() const {
     return PlayerDataSystem::Instance().IsWar();
+}
+
+void ExpeditionCDSystem::SetState(eCoolDownStateNow state) {
+    EnterPhase<ExpeditionCDStateActive, ExpeditionCDStateAvailable>(state);
 }
 
 void ExpeditionCDSystem::DoActive() {
@@ -76,7 +87,9 @@ double ExpeditionCDSystem::AddActTimeSecond() const {
 }
 
 bool ExpeditionCDSystem::HasDeadline() const {
-    return PlayerDataSystem::Instance().GetExpeditionValueState(id).IsUnlock;
+    const ExpeditionValueState& vehicle = PlayerDataSystem::Instance().GetExpeditionValueState(id);
+    // No trip ends further ahead than its whole length, so a later time comes from a clock that was set back.
+    return vehicle.IsUnlock && vehicle.ComeBackTime <= Common::Now().AddMinutes(AddActTime());
 }
 
 } // namespace tuskhold

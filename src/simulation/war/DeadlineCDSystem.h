@@ -13,19 +13,26 @@ public:
     /// Takes up what the record says.
     void Init() override;
 
-    /// Any phase but those two is ignored.
-    void SetState(eCoolDownStateNow state) override;
-
     /// Unlike `IsAct`, this never disagrees with what the observers were told.
     bool IsRunning() const { return StateNow() == eCoolDownStateNow::Active; }
 
     DateTime EndTime() const override;
     void AdsActCallBack() override {}
 
-protected:
     /// Whether the saved time is a deadline at all. An idle record holds the time at which it was made, which lies
     /// ahead once the clock has been set back.
     virtual bool HasDeadline() const = 0;
+
+protected:
+    /// For `SetState`: any phase but those two is ignored.
+    template <class Active, class Available>
+    void EnterPhase(eCoolDownStateNow state) {
+        if (state == eCoolDownStateNow::Active) {
+            Enter<Active>(*this);
+        } else if (state == eCoolDownStateNow::Available) {
+            Enter<Available>(*this);
+        }
+    }
 };
 
 /// The time that is left to win the running war.
@@ -33,13 +40,13 @@ class WarCDSystem : public DeadlineCDSystem {
 public:
     using CoolDownSystem::DoActive;
 
+    void SetState(eCoolDownStateNow state) override;
+
     /// Records a new war and starts its time.
     void DoActive(const std::string& warID);
 
     DateTime EffectTime() const override;
     int AddActTime() const override { return 0; }
-
-private:
     bool HasDeadline() const override;
 };
 
@@ -47,6 +54,8 @@ private:
 class ExpeditionCDSystem : public DeadlineCDSystem {
 public:
     explicit ExpeditionCDSystem(std::string vehicleID) : id(std::move(vehicleID)) {}
+
+    void SetState(eCoolDownStateNow state) override;
 
     /// Starts a trip.
     void DoActive() override;
@@ -57,9 +66,10 @@ public:
     int AddActTime() const override;
     double AddActTimeSecond() const;
 
-private:
+    /// Not while it is locked, nor when the return lies more than a whole trip ahead.
     bool HasDeadline() const override;
 
+private:
     std::string id;
 };
 

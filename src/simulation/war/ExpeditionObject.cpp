@@ -1,9 +1,7 @@
 #include "simulation/war/ExpeditionObject.h"
 
-#include "engine/animation/Animator.h"
 #include "engine/scene/Fields.h"
 #include "engine/text/WorldText.h"
-#include "engine/tween/Tween.h"
 #include "foundation/GameSystem.h"
 #include "foundation/assets/ResourceStation.h"
 #include "foundation/player/PlayerDataSystem.h"
@@ -15,6 +13,27 @@
 #include "ui/popups/war/PopupExpedition.h"
 
 namespace tuskhold {
+namespace {
+
+std::unique_ptr<IExpeditionState> NewState(eExpeditionState state, ExpeditionObject& vehicle) {
+    switch (state) {
+    case eExpeditionState::Lock:
+        return std::make_unique<ExpeditionStateLock>(vehicle);
+    case eExpeditionState::Idle:
+        return std::make_unique<ExpeditionStateIdle>(vehicle);
+    case eExpeditionState::Go:
+        return std::make_unique<ExpeditionStateGo>(vehicle);
+    case eExpeditionState::StayOut:
+        return std::make_unique<ExpeditionStateStayOut>(vehicle);
+    case eExpeditionState::ComeBack:
+        return std::make_unique<ExpeditionStateComeBack>(vehicle);
+    case eExpeditionState::None:
+        break;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 void ExpeditionObject::Declare(Fields& fields) {
     fields.Required("ObjectCar", objectCar);
@@ -139,42 +158,35 @@ void ExpeditionObject::ExpeditionGo() {
 }
 
 void ExpeditionObject::SetState(eExpeditionState state) {
-    stateNow = state;
-    const bool startsParked = state == eExpeditionState::Idle || state == eExpeditionState::Go;
-    objectCar->SetLocalPosition(startsParked ? Vec3(0) : hidePos);
-    objectTime->SetActive(state == eExpeditionState::Go || state == eExpeditionState::StayOut);
-    ShowCount();
-
-    if (state == eExpeditionState::Go) {
-        objectCar->Require<Animator>().Play("DriveOut");
-        Drive(AwayZ, animationCurveMoveOut, eExpeditionState::StayOut);
-    } else if (state == eExpeditionState::ComeBack) {
-        objectCar->Require<Animator>().Play("DriveIn");
-        Drive(0, animationCurveMoveIn, eExpeditionState::Idle);
-    } else {
-        // A pause or a speed-up may have ended the trip while it was still driving out.
-        ComeBackIfDue();
+    if (std::unique_ptr<IExpeditionState> expeditionState = NewState(state, *this)) {
+        expeditionStateContext.SetState(std::move(expeditionState));
     }
 }
 
-void ExpeditionObject::Drive(float z, const Curve& ease, eExpeditionState next) {
-    Tweens::MoveLocal(*objectCar, Tweens::eAxis::Z, z, MoveTime).SetEase(ease).OnComplete([this, next] {
-        SetState(next);
-    });
+void ExpeditionObject::ShowTimeGroup(bool show) {
+    objectTime->SetActive(show);
 }
 
 void ExpeditionObject::ComeBackIfDue() {
-    if (stateNow == eExpeditionState::StayOut && !expeditionCDSystem->IsRunning()) {
+    if (StateNow() == eExpeditionState::StayOut && !expeditionCDSystem->IsRunning()) {
         SetState(eExpeditionState::ComeBack);
     }
 }
 
 void ExpeditionObject::ShowCount() {
     textCount->SetText(Common::Format("{0}/{1}", NowCount(), maxCount));
-    objectCount->SetActive(IsBoarding() && !IsFull());
-    objectGo->SetActive(IsBoarding() && IsFull());
+    ShowCountGroup(!IsFull());
+    ShowTimeGo(IsFull());
     objectButton->SetActive(CanGo());
     GameSystem::Instance().CheckExpedtionShowGo();
+}
+
+void ExpeditionObject::ShowCountGroup(bool show) {
+    objectCount->SetActive(show && IsBoarding());
+}
+
+void ExpeditionObject::ShowTimeGo(bool show) {
+    objectGo->SetActive(show && IsBoarding());
 }
 
 void ExpeditionObjectButton::Declare(Fields& fields) {

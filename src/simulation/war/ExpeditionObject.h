@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/Curve.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/scene/Component.h"
 #include "simulation/war/DeadlineCDSystem.h"
+#include "simulation/war/ExpeditionStates.h"
 #include "simulation/war/WarObservers.h"
 
 #include <optional>
@@ -13,9 +13,6 @@ namespace tuskhold {
 class RadialTimer;
 class WorldText;
 struct ExpeditionValueState;
-
-/// Not bought yet, parked, driving out, away, or driving in.
-enum class eExpeditionState { None, Lock, Idle, Go, StayOut, ComeBack };
 
 class IExpeditionObserver {
 public:
@@ -48,10 +45,10 @@ public:
     /// Takes up where the record left it. A trip that ended meanwhile needs no drive back.
     void Init(const std::string& vehicleID);
 
-    eExpeditionState StateNow() const { return stateNow; }
+    eExpeditionState StateNow() const { return expeditionStateContext.GetState(); }
 
     /// Anything but parked, so that nobody can board.
-    bool IsExpedition() const { return stateNow != eExpeditionState::Idle; }
+    bool IsExpedition() const { return StateNow() != eExpeditionState::Idle; }
     tuskhold::ExpeditionCDSystem& ExpeditionCDSystem() { return *expeditionCDSystem; }
 
     int NowCount() const;
@@ -76,6 +73,23 @@ public:
     void RegisterExpedition(IExpeditionObserver& observer) { expeditionObservers.Add(observer); }
     void UnRegisterExpedition(IExpeditionObserver& observer) { expeditionObservers.Remove(observer); }
 
+    // For its states.
+
+    /// Any value but those of the five states is ignored.
+    void SetState(eExpeditionState state);
+
+    SceneObject& Car() const { return *objectCar; }
+    const Vec3& HidePos() const { return hidePos; }
+    const Curve& AnimationCurveMoveOut() const { return animationCurveMoveOut; }
+    const Curve& AnimationCurveMoveIn() const { return animationCurveMoveIn; }
+    void ShowTimeGroup(bool show);
+
+    /// Brings its labels, and the HUD's marker, in line with its state and its seats.
+    void ShowCount();
+
+    /// Drives in if it is away and its timer has run out.
+    void ComeBackIfDue();
+
 private:
     const ExpeditionValueState& Saved() const;
     bool IsBoarding() const;
@@ -86,12 +100,11 @@ private:
         expeditionObservers.Notify(&IExpeditionObserver::OnExpeditionChange, isExpedition);
     }
 
-    void SetState(eExpeditionState state);
-    void Drive(float z, const Curve& ease, eExpeditionState next);
-    void ComeBackIfDue();
+    /// The seats left, while it takes orcs.
+    void ShowCountGroup(bool show);
 
-    /// Brings its labels, and the HUD's marker, in line with its state and its seats.
-    void ShowCount();
+    /// The marker that calls for it to be sent, while it takes orcs.
+    void ShowTimeGo(bool show);
 
     SceneObject* objectCar = nullptr;
     SceneObject* objectCount = nullptr;
@@ -106,7 +119,7 @@ private:
     Vec3 hidePos{0, 0, AwayZ};
 
     std::string id;
-    eExpeditionState stateNow = eExpeditionState::None;
+    ExpeditionStateContext expeditionStateContext;
     std::optional<tuskhold::ExpeditionCDSystem> expeditionCDSystem;
     int maxCount = 0;
     int waitCount = 0; ///< Seats taken or promised.

@@ -70,7 +70,7 @@ void WarObject::OnCD(eCoolDownStateNow stateNow, std::type_index /*type*/) {
 void WarObject::Init() {
     warCDSystem.Init();
     if (warCDSystem.IsRunning()) {
-        NotifyWarCount();
+        SetWarData();
     }
     BuildVehicles();
     GameSystem::Instance().CheckExpedtionShowGo();
@@ -95,7 +95,7 @@ bool WarObject::CanStart(std::string_view warID) {
 void WarObject::ActiveWar(const std::string& warID) {
     if (CanStart(warID)) {
         warCDSystem.DoActive(warID);
-        NotifyWarCount();
+        SetWarData();
     }
 }
 
@@ -105,7 +105,7 @@ void WarObject::AddNowCount(int addCount) {
         return;
     }
     record.AddWarValueStateNowCount(addCount);
-    NotifyWarCount();
+    NotifyWarCount(RunningWar().NowCount, NeedCount());
     if (RunningWar().NowCount >= NeedCount()) {
         EndWar();
     }
@@ -126,9 +126,8 @@ void WarObject::WarFail() {
     UIStation::Instance().AddToLine(eUI::WarFail, [warID = RunningWar().ID] { PopupWarFail::PopShow(warID); });
 }
 
-void WarObject::NotifyWarCount() {
-    const int nowCount = RunningWar().NowCount;
-    warCountObservers.Notify(&IWarCountObserver::OnWarCountChange, nowCount, NeedCount());
+void WarObject::SetWarData() {
+    NotifyWarCount(RunningWar().NowCount, NeedCount());
 }
 
 void WarObject::UpdateCD() {

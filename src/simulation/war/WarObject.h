@@ -52,7 +52,12 @@ private:
     void EndWar();
     static void WarFail();
     void NotifyWar(bool isWar) { warObservers.Notify(&IWarObserver::OnWarChange, isWar); }
-    void NotifyWarCount();
+    void NotifyWarCount(int nowCount, int needCount) {
+        warCountObservers.Notify(&IWarCountObserver::OnWarCountChange, nowCount, needCount);
+    }
+
+    /// Tells the count's observers where the running war stands.
+    void SetWarData();
 
     SceneObject* objectTips = nullptr;
     tuskhold::WarCDSystem warCDSystem;

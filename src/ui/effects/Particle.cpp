@@ -26,7 +26,7 @@ void Particle::SetPosition(const Vec3& position) const {
     Object().SetPosition(position);
 }
 
-void ParticleWithText::Show(const Vec3& position, std::string_view content) {
+void ShowParticleWithText(const Vec3& position, std::string_view content) {
     const auto& text = PoolSystem::Instance().Get<ParticleWithText>(eBundle::Particle, "ParticleCoinText", nullptr);
     text.SetPosition(position);
     text.SetContent(content);

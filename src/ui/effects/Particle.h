@@ -23,9 +23,6 @@ public:
 /// A pooled number that floats up, and goes back to the pool when its animator comes to rest.
 class ParticleWithText : public Component {
 public:
-    /// Floats an amount of coins.
-    static void Show(const Vec3& position, std::string_view content);
-
     void Declare(Fields& fields) override;
     void Start() override;
     void SetPosition(const Vec3& position) const;
@@ -36,5 +33,8 @@ private:
     WorldText* label = nullptr;
     WorldText* labelShadow = nullptr;
 };
+
+/// Floats an amount of coins.
+void ShowParticleWithText(const Vec3& position, std::string_view content);
 
 } // namespace tuskhold

@@ -10,35 +10,38 @@
 namespace tuskhold {
 
 void UnlockRow::Declare(Fields& fields) {
-    fields.Required("ButtonUnlock", buttonUnlock);
-    fields.Required("TextCost", textCost);
+    fields.Required("ButtonUnlock", buttonUnlcok);
+    fields.Required("TextCost", textUnlockCost);
 }
 
 void UnlockRow::Awake() {
-    buttonUnlock->clicked.Add([this] { Unlock(); });
+    buttonUnlcok->clicked.Add([this] { Unlock(); });
     ValueSystem::Instance().RegisterMoney(*this);
 }
 
 void UnlockRow::OnMoneyChange(const BigAmount& money) {
-    buttonUnlock->SetInteractable(costType == ItemType::Gem || money >= cost);
+    buttonUnlcok->SetInteractable(unlockCostType == ItemType::Gem || money >= UnlockCostMoney());
 }
 
 SceneObject& UnlockRow::TransformUnlockButton() const {
-    return buttonUnlock->Object();
+    return buttonUnlcok->Object();
 }
 
 void UnlockRow::SetCost(const BigAmount& price, ItemType currency) {
-    cost = price;
-    costType = currency;
-    textCost->SetText(CurrencyString(costType, cost));
+    unlockCost = price;
+    unlockCostType = currency;
+    textUnlockCost->SetText(CurrencyString(unlockCostType, unlockCost));
     OnMoneyChange(ValueSystem::Instance().Money());
 }
 
 void UnlockRow::Unlock() {
-    if (IsUnlock()) {
-        return;
+    if (!IsUnlock()) {
+        Unlcok();
     }
-    if (costType == ItemType::Gem) {
+}
+
+void UnlockRow::Unlcok() {
+    if (unlockCostType == ItemType::Gem) {
         GemUnlock();
     } else {
         MoneyUnlock();
@@ -47,25 +50,25 @@ void UnlockRow::Unlock() {
 
 void UnlockRow::GemUnlock() {
     ValueSystem& values = ValueSystem::Instance();
-    if (values.Gem() < cost) {
+    if (values.Gem() < unlockCost) {
         return;
     }
     Feedback(SoundName::MoneyCost);
     // Spending gems saves at once, so the goods come first.
     OnUnlock();
-    values.MinusGem(cost.ToInt());
+    values.MinusGem(UnlockCostGem());
 }
 
 void UnlockRow::MoneyUnlock() {
     ValueSystem& values = ValueSystem::Instance();
-    if (values.Money() < cost) {
+    if (values.Money() < UnlockCostMoney()) {
         return;
     }
     Feedback(SoundName::MoneyCost);
     // An unlock saves at once, so the price comes first.
-    values.MinusMoney(cost);
+    values.MinusMoney(UnlockCostMoney());
     OnUnlock();
-    UIStation::ShowButtonParticle(buttonUnlock->Object());
+    UIStation::ShowButtonParticle(buttonUnlcok->Object());
 }
 
 } // namespace tuskhold

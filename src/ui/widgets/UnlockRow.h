@@ -27,14 +27,22 @@ protected:
     virtual void OnUnlock() = 0;
 
 private:
+    /// The button's action, which buys nothing once the goods are there.
     void Unlock();
+
+    /// Pays in the currency of the price.
+    void Unlcok();
     void MoneyUnlock();
     void GemUnlock();
 
-    Button* buttonUnlock = nullptr;
-    Text* textCost = nullptr;
-    BigAmount cost;
-    ItemType costType = ItemType::Money;
+    /// The price, in whichever currency the row sells for.
+    const BigAmount& UnlockCostMoney() const { return unlockCost; }
+    int UnlockCostGem() const { return unlockCost.ToInt(); }
+
+    Button* buttonUnlcok = nullptr;
+    Text* textUnlockCost = nullptr;
+    BigAmount unlockCost;
+    ItemType unlockCostType = ItemType::Money;
 };
 
 } // namespace tuskhold

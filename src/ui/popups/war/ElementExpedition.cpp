@@ -48,10 +48,13 @@ void ElementExpedition::Upgrade() {
     ShowInfo();
 }
 
-void ElementExpedition::ShowInfo() {
+void ElementExpedition::ShowButton() {
     objectLocked->SetActive(!IsUnlock());
     elementUpgrade->Object().SetActive(IsUnlock());
+}
 
+void ElementExpedition::ShowInfo() {
+    ShowButton();
     const int level = PlayerDataSystem::Instance().GetExpeditionValueState(id).CountLevel;
     const BigAmount& multiplier = ResourceStation::LoadJson<ExpeditionCountCostTable>().Cost(level);
     elementUpgrade->SetData({

@@ -19,6 +19,9 @@ private:
     bool IsUnlock() const override;
     void OnUnlock() override;
     void Upgrade();
+
+    /// The unlock button while it is locked, and the upgrade row once it is not.
+    void ShowButton();
     void ShowInfo();
     ExpeditionObject& Vehicle() const;
 

@@ -52,9 +52,9 @@ void PopupWarFinish::SetupContent(std::string_view warID) {
 void PopupWarFinish::ShowFlyObject() const {
     const Vec3 start = CloseButton().Object().Position();
     if (reward.type == ItemType::Gem) {
-        FlyGem::Send(reward.amount.ToInt(), start);
+        FlyGem::Send(RewardGem(), start);
     } else {
-        FlyCoin::Send(reward.amount, start);
+        FlyCoin::Send(RewardCoin(), start);
     }
 }
 

@@ -26,6 +26,10 @@ private:
     void SetupContent(std::string_view warID);
     void ShowFlyObject() const;
 
+    /// The reward, in whichever currency it is paid.
+    const BigAmount& RewardCoin() const { return reward.amount; }
+    int RewardGem() const { return reward.amount.ToInt(); }
+
     Text* textContent = nullptr;
     Image* imageRewardIcon = nullptr;
     Text* textReward = nullptr;
