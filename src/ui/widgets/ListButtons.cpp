@@ -1,5 +1,6 @@
 #include "ui/widgets/ListButtons.h"
 
+#include "engine/Application.h"
 #include "engine/input/Pointers.h"
 #include "engine/scene/Fields.h"
 #include "engine/widgets/ScrollView.h"
@@ -41,7 +42,8 @@ void DragScroll_Brex::OnDragEnd(const PointerEvent& event) {
     if (Button_Brex* pressed = std::exchange(button_Brex, nullptr)) {
         pressed->Scroll_OnEndDrag(event);
     }
-    if (event.under != nullptr && std::abs(ContentHeight() - heightAtBegin) < threshold) {
+    const float tapHeight = threshold * static_cast<float>(App().ScreenSize().y);
+    if (event.under != nullptr && std::abs(ContentHeight() - heightAtBegin) < tapHeight) {
         if (auto* button = event.under->Get<Button>()) {
             button->OnTap(event);
         }
@@ -49,7 +51,7 @@ void DragScroll_Brex::OnDragEnd(const PointerEvent& event) {
 }
 
 float DragScroll_Brex::ContentHeight() const {
-    return scrollView->Content().Object().Position().y;
+    return scrollView->Content().ScreenCenter().y;
 }
 
 } // namespace tuskhold

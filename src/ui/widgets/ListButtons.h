@@ -26,10 +26,14 @@ public:
     void OnDragEnd(const PointerEvent& event) override;
 
 private:
+    /// In pixels from the bottom of the screen.
     float ContentHeight() const;
 
     ScrollView* scrollView = nullptr;
-    float threshold = 0.5F; ///< In world units.
+
+    /// As a share of the screen's height, so that it is the same at every zoom of the camp, whose camera the canvases
+    /// follow: half a world unit at the zoom that the camp opens with.
+    float threshold = 1.0F / 160;
     float heightAtBegin = 0;
     Button_Brex* button_Brex = nullptr;
 };
