@@ -141,7 +141,7 @@ TEST(ListButtonTest, OnlyADragThatHardlyScrollsIsATapAtEveryZoom) {
          {Case{"still", 48, {0, 0}, 1}, Case{"slipped", 48, {20, 3}, 1}, Case{"scrolled", 48, {20, 20}, 0},
           Case{"off the side", 48, {260, 0}, 0}, Case{"slipped, closest", 10, {20, 4}, 1},
           Case{"nudged, closest", 10, {20, 12}, 0}, Case{"slipped, widest", 75, {20, 4}, 1},
-          Case{"nudged, widest", 75, {20, 12}, 0}}) {
+          Case{"nudged, widest", 75, {20, 12}, 0}, Case{"nudged past the top", 48, {20, -15}, 0}}) {
         Game game({.scene = ""});
         Game::Build(fmt::format("Camera: {{size: {}}}", cameraSize));
         Game::Build(ListAround("Widget/ListButton"));

@@ -16,7 +16,8 @@ public:
     void Scroll_OnEndDrag(const PointerEvent& event) { Button::OnRelease(event); }
 };
 
-/// Passes the drags that start on or below its object to a scroll view, and counts one that hardly scrolled as a tap.
+/// Passes the drags that start on or below its object to a scroll view, and counts one that hardly moved up or down as
+/// a tap.
 class DragScroll_Brex : public Component, public DragHandler {
 public:
     void Declare(Fields& fields) override;
@@ -26,15 +27,12 @@ public:
     void OnDragEnd(const PointerEvent& event) override;
 
 private:
-    /// In pixels from the bottom of the screen.
-    float ContentHeight() const;
-
     ScrollView* scrollView = nullptr;
 
     /// As a share of the screen's height, so that it is the same at every zoom of the camp, whose camera the canvases
     /// follow: half a world unit at the zoom that the camp opens with.
     float threshold = 1.0F / 160;
-    float heightAtBegin = 0;
+    float heightAtBegin = 0; ///< Of the pointer, in pixels.
     Button_Brex* button_Brex = nullptr;
 };
 
