@@ -22,7 +22,7 @@ void DragScroll_Brex::Declare(Fields& fields) {
 
 void DragScroll_Brex::OnDragBegin(const PointerEvent& event) {
     scrollView->OnDragBegin(event);
-    heightAtBegin = event.position.y;
+    currPos = event.position;
 
     // A quick pointer has already left the button that it pressed.
     const SceneObject* pressed = Pointers::ObjectAt(event.pressPosition);
@@ -44,7 +44,7 @@ void DragScroll_Brex::OnDragEnd(const PointerEvent& event) {
     }
     // The content follows the pointer, but less so beyond the ends of the list, where it would make a nudge a tap.
     const float tapHeight = threshold * static_cast<float>(App().ScreenSize().y);
-    if (event.under != nullptr && std::abs(event.position.y - heightAtBegin) < tapHeight) {
+    if (event.under != nullptr && std::abs(event.position.y - currPos.y) < tapHeight) {
         if (auto* button = event.under->Get<Button>()) {
             button->OnTap(event);
         }

@@ -32,7 +32,7 @@ private:
     /// As a share of the screen's height, so that it is the same at every zoom of the camp, whose camera the canvases
     /// follow: half a world unit at the zoom that the camp opens with.
     float threshold = 1.0F / 160;
-    float heightAtBegin = 0; ///< Of the pointer, in pixels.
+    Vec2 currPos{0}; ///< The pointer's, where the drag began.
     Button_Brex* button_Brex = nullptr;
 };
 
