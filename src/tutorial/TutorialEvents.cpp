@@ -53,7 +53,7 @@ void PointOnceOpen(TutorialStage& stage, SceneObject& button, const Pointing& po
 
 void StopPointing(TutorialStage& stage, const Pointing& pointing) {
     stage.HideMask(pointing.mask);
-    stage.ReturnButton();
+    stage.ButtonClickable(false);
 }
 
 void MoveCamera(const Vec3& position, float secondsUntilDone) {

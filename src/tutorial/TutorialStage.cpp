@@ -16,18 +16,30 @@ constexpr std::string_view PointingState = "Click";
 } // namespace
 
 TutorialTheater& TutorialStage::Theater() {
-    if (theater == nullptr) {
-        theater = &ResourceStation::LoadObject(eBundle::Tutorial, "Theater", nullptr).Require<TutorialTheater>();
-    }
+    CheckTheater();
     return *theater;
 }
 
+SceneObject& TutorialStage::TheaterRectTr() {
+    return Theater().Object();
+}
+
 Finger& TutorialStage::Finger() {
-    if (finger == nullptr) {
-        SceneObject& made = ResourceStation::LoadObject(eBundle::Tutorial, "Finger", &Theater().Object());
+    CheckFinger();
+    return *finger;
+}
+
+void TutorialStage::CheckTheater() {
+    if (theater == nullptr) {
+        theater = &ResourceStation::LoadObject(eBundle::Tutorial, "Theater", nullptr).Require<TutorialTheater>();
+    }
+}
+
+void TutorialStage::CheckFinger() {
+    if (IsNotFingerExist()) {
+        SceneObject& made = ResourceStation::LoadObject(eBundle::Tutorial, "Finger", &TheaterRectTr());
         finger = &made.Require<tuskhold::Finger>();
     }
-    return *finger;
 }
 
 void TutorialStage::ShowFinger(Vec2 position, float scale, bool flip) {
@@ -54,40 +66,44 @@ void TutorialStage::ObjectClickable(bool clickable, SceneObject& object) {
     object.SetLayer(clickable ? Common::LAYER_Tutorial : Common::LAYER_ClickObject);
 }
 
+void TutorialStage::ButtonClickable(bool clickable, SceneObject* button) {
+    if (clickable) {
+        const std::vector<SceneObject*>& siblings = button->Parent()->Children();
+        lifted = {.TransformOld = button,
+                  .TransformOldParent = button->Parent(),
+                  .siblingIndex = static_cast<std::size_t>(std::ranges::find(siblings, button) - siblings.begin()),
+                  .anchoredPosition = button->Require<Rect>().AnchoredPosition(),
+                  .position = button->LocalPosition(),
+                  .scale = button->LocalScale(),
+                  .fingerOffset = Vec2(0)};
+        button->SetParent(&TheaterRectTr(), SceneObject::eKeep::World);
+        return;
+    }
+    if (!lifted) {
+        return;
+    }
+    keepingUp.Dispose();
+    SceneObject& old = *lifted->TransformOld;
+    old.SetParent(lifted->TransformOldParent, SceneObject::eKeep::Local);
+    old.SetSiblingIndex(lifted->siblingIndex);
+    old.SetLocalPosition(lifted->position);
+    old.SetLocalScale(lifted->scale);
+    old.Require<Rect>().SetAnchoredPosition(lifted->anchoredPosition);
+    lifted.reset();
+}
+
 void TutorialStage::LiftButton(SceneObject& button, const Pointing& pointing) {
-    const std::vector<SceneObject*>& siblings = button.Parent()->Children();
-    const auto& area = button.Require<Rect>();
-    lifted = {.button = &button,
-              .parent = button.Parent(),
-              .siblingIndex = static_cast<std::size_t>(std::ranges::find(siblings, &button) - siblings.begin()),
-              .anchoredPosition = area.AnchoredPosition(),
-              .position = button.LocalPosition(),
-              .scale = button.LocalScale(),
-              .fingerOffset = pointing.fingerOffset};
-    button.SetParent(&Theater().Object(), SceneObject::eKeep::World);
-    Theater().SetMask(true, pointing.mask, &area);
+    ButtonClickable(true, &button);
+    lifted->fingerOffset = pointing.fingerOffset;
+    Theater().SetMask(true, pointing.mask, &button.Require<Rect>());
     ShowFinger(Vec2(button.LocalPosition()) + pointing.fingerOffset, 1, pointing.flip);
     keepingUp.Dispose();
     keepingUp = EveryFrame([this] { KeepUpWithPopup(); });
 }
 
 void TutorialStage::KeepUpWithPopup() {
-    lifted->button->SetPosition(lifted->parent->TransformPoint(lifted->position));
-    finger->Object().SetLocalPosition(lifted->button->LocalPosition() + Vec3(lifted->fingerOffset, 0));
-}
-
-void TutorialStage::ReturnButton() {
-    if (!lifted) {
-        return;
-    }
-    keepingUp.Dispose();
-    SceneObject& button = *lifted->button;
-    button.SetParent(lifted->parent, SceneObject::eKeep::Local);
-    button.SetSiblingIndex(lifted->siblingIndex);
-    button.SetLocalPosition(lifted->position);
-    button.SetLocalScale(lifted->scale);
-    button.Require<Rect>().SetAnchoredPosition(lifted->anchoredPosition);
-    lifted.reset();
+    lifted->TransformOld->SetPosition(lifted->TransformOldParent->TransformPoint(lifted->position));
+    finger->Object().SetLocalPosition(lifted->TransformOld->LocalPosition() + Vec3(lifted->fingerOffset, 0));
 }
 
 } // namespace tuskhold

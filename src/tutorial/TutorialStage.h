@@ -23,8 +23,13 @@ public:
     };
 
     TutorialTheater& Theater();
+
+    /// The theater's root, which the hand and a lifted button hang from.
+    SceneObject& TheaterRectTr();
+
     tuskhold::Finger& Finger();
     bool IsFingerExist() const { return finger != nullptr; }
+    bool IsNotFingerExist() const { return finger == nullptr; }
 
     /// At a point of the theater's canvas, in front of all else.
     void ShowFinger(Vec2 position, float scale, bool flip);
@@ -36,22 +41,26 @@ public:
     /// Lets taps through the theater to one object of the camp, or stops doing so.
     void ObjectClickable(bool clickable, SceneObject& object);
 
-    /// Moves a popup's button onto the theater, where it keeps its place on screen, frames it and points at it.
-    void LiftButton(SceneObject& button, const Pointing& pointing);
+    /// Clickable, it moves a popup's button onto the theater, where the button keeps its place on screen and takes
+    /// taps. Not clickable, it puts the lifted button, if there is one, back exactly where it was, and needs no button.
+    void ButtonClickable(bool clickable, SceneObject* button = nullptr);
 
-    /// Puts the lifted button, if there is one, back exactly where it was.
-    void ReturnButton();
+    /// Makes a popup's button clickable, frames it and points at it.
+    void LiftButton(SceneObject& button, const Pointing& pointing);
 
 private:
     struct LiftedButton {
-        SceneObject* button;
-        SceneObject* parent;
+        SceneObject* TransformOld;
+        SceneObject* TransformOldParent;
         std::size_t siblingIndex;
         Vec2 anchoredPosition;
         Vec3 position;
         Vec3 scale;
         Vec2 fingerOffset;
     };
+
+    void CheckTheater();
+    void CheckFinger();
 
     /// The window may change its shape, and the popup moves when it does.
     void KeepUpWithPopup();

@@ -6,6 +6,7 @@
 #include "ui/widgets/ListButtons.h"
 #include "ui/widgets/TextFillers.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace tuskhold {
@@ -75,27 +76,75 @@ TEST_F(AutoClickTest, AFireThatFailsEndsThePressEvenIfItIsTheFirst) {
     EXPECT_EQ(fires.size(), 3U);
 }
 
-TEST(ListButtonTest, OnlyADragThatHardlyScrollsIsATap) {
-    struct Case {
-        const char* name;
-        Vec2 way; ///< In pixels, of which ten make a world unit.
-        int clicks;
-    };
-    for (const auto& [name, way, expected] : {Case{"still", {0, 0}, 1}, Case{"slipped", {20, 3}, 1},
-                                              Case{"scrolled", {20, 20}, 0}, Case{"off the side", {260, 0}, 0}}) {
-        Game game({.scene = ""});
-        Game::Build("Camera: {size: 48}");
-        Game::Build(R"(
+/// A canvas with a scroll list whose first row is a button "Buy" made from the template, over a tall rest.
+std::string ListAround(std::string_view buttonTemplate) {
+    return fmt::format(R"(
 Rect:
 Canvas:
 children:
   List:
     template: Widget/ScrollList
-    Rect: {size: 600}
+    Rect: {{size: 600}}
     children:
-      Content/Buy: {template: Widget/ListButton}
-      Content/Rest: {Rect: {size: 2000}}
-)");
+      Content/Buy: {{template: {}}}
+      Content/Rest: {{Rect: {{size: 2000}}}}
+)",
+                       buttonTemplate);
+}
+
+TEST(AutoClickPressTest, InAListFiresOnlyOnceItIsKnownToBeATapOrAHold) {
+    struct Case {
+        const char* name;
+        bool isInList;
+        double heldFor;
+        float upBy; ///< In pixels, over the first fifth of a second.
+        std::vector<double> fires;
+    };
+    for (const auto& [name, isInList, heldFor, upBy, expected] :
+         {Case{"tap", true, 0.1, 0, {0.1 + Frame}}, Case{"hold", true, 1.25, 0, {0.3, 1.1}},
+          Case{"drag", true, 1.25, 60, {}}, Case{"hold, alone", false, 1, 0, {0, 0.8}},
+          Case{"drag, alone", false, 1, 60, {0}}}) {
+        Game game({.scene = ""});
+        Game::Build("Camera: {size: 48}");
+        Game::Build(isInList ? ListAround("Widget/PriceButton")
+                             : "{Rect: , Canvas: , children: {Buy: {template: Widget/PriceButton}}}");
+        game.Step();
+        double pressedAt = 0;
+        std::vector<double> fires;
+        const AutoClick autoClick{Game::Find<Button>("//Buy"), SoundName::MoneyCost,
+                                  [&] { fires.push_back(App().Time().now - pressedAt); }};
+
+        const Vec2 start = Spot("//Buy").pixel;
+        pressedAt = App().Time().now + Frame;
+        game.Send(InputEvent::Down(start));
+        constexpr int Steps = 12;
+        for (int step = 1; upBy > 0 && step <= Steps; ++step) {
+            game.Send(InputEvent::Move(start + Vec2(0, upBy * static_cast<float>(step) / Steps)));
+        }
+        game.Run(heldFor - (upBy > 0 ? Steps * Frame : 0));
+        game.Send(InputEvent::Up(start + Vec2(0, upBy)));
+        EXPECT_THAT(fires, Pointwise(DoubleNear(1.1 * Frame), expected)) << name;
+        if (isInList) {
+            EXPECT_EQ(Game::Find<ScrollView>("//List").Offset() > 0, upBy > 0) << name;
+        }
+    }
+}
+
+TEST(ListButtonTest, OnlyADragThatHardlyScrollsIsATapAtEveryZoom) {
+    struct Case {
+        const char* name;
+        float cameraSize;
+        Vec2 way; ///< In pixels of a screen 960 high.
+        int clicks;
+    };
+    for (const auto& [name, cameraSize, way, expected] :
+         {Case{"still", 48, {0, 0}, 1}, Case{"slipped", 48, {20, 3}, 1}, Case{"scrolled", 48, {20, 20}, 0},
+          Case{"off the side", 48, {260, 0}, 0}, Case{"slipped, closest", 10, {20, 4}, 1},
+          Case{"nudged, closest", 10, {20, 12}, 0}, Case{"slipped, widest", 75, {20, 4}, 1},
+          Case{"nudged, widest", 75, {20, 12}, 0}, Case{"nudged past the top", 48, {20, -15}, 0}}) {
+        Game game({.scene = ""});
+        Game::Build(fmt::format("Camera: {{size: {}}}", cameraSize));
+        Game::Build(ListAround("Widget/ListButton"));
         game.Step();
         auto& button = Game::Find<Button_Brex>("//Buy");
         int clicks = 0;

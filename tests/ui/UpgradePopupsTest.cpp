@@ -334,6 +334,29 @@ TEST_P(SaleTip, GoesOnceTheLastAffordableOneIsBought) {
 
 INSTANTIATE_TEST_SUITE_P(Popups, SaleTip, testing::ValuesIn(Sales), testing::PrintToStringParamName());
 
+TEST(PopupGate, ABuyButtonInTheListTellsATapAndAHoldFromADrag) {
+    Game game({.record = Records::AllUnlocked()});
+    Visit(game, TheGates());
+    const std::string buy = ListRow("PopupGate", 0) + "/Open/Buy";
+    const auto level = [] { return Record().GetGateValueState("G0").TimeLevel; };
+    const int first = level();
+
+    game.Send(InputEvent::Down(Spot(buy).pixel));
+    EXPECT_EQ(level(), first);
+    game.Send(InputEvent::Up(Spot(buy).pixel));
+    EXPECT_EQ(level(), first + 1);
+
+    game.Hold(buy, 2);
+    EXPECT_GT(level(), first + 5);
+
+    const BigAmount money = Money();
+    const int dragged = Record().GetGateValueState("G3").TimeLevel;
+    game.Drag(ListRow("PopupGate", 3) + "/Open/Buy", buy);
+    EXPECT_GT(Game::Find<ScrollView>("//PopupGate//List").Offset(), 0);
+    EXPECT_EQ(Money(), money);
+    EXPECT_EQ(Record().GetGateValueState("G3").TimeLevel, dragged);
+}
+
 double VeteranPay() {
     Orc veteran;
     veteran.finishTrainings = {"T7", "T7", "T7"};

@@ -2,6 +2,9 @@
 
 #include "engine/input/PointerRelay.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ScrollView.h"
+
+#include <utility>
 
 namespace tuskhold {
 
@@ -12,6 +15,8 @@ AutoClick::AutoClick(Button& driven, SoundName fireSound, std::function<void()> 
     relay.released.Add([this](const PointerEvent&) { isDown = false; });
     relay.entered.Add([this](const PointerEvent&) { isEnter = true; });
     relay.exited.Add([this](const PointerEvent&) { isEnter = false; });
+    // A click comes after the release, both from a tap and from a drag that the list counted as one.
+    button.clicked.Add([this] { Click(); });
 }
 
 void AutoClick::EnableButton(bool enable) {
@@ -22,12 +27,29 @@ void AutoClick::EnableButton(bool enable) {
 void AutoClick::Press() {
     isDown = true;
     ForceAutoClickStop();
+    isTapAwaited = button.Object().GetInParents<ScrollView>() != nullptr;
     // The handle is stored before the first fire, so that this one can stop the repeats too.
-    disposableButtonDown = StartTask(Repeat());
-    Fire(true);
+    disposableButtonDown = StartTask(Repeat(isTapAwaited));
+    if (!isTapAwaited) {
+        Fire(true);
+    }
 }
 
-Task AutoClick::Repeat() {
+void AutoClick::Click() {
+    if (std::exchange(isTapAwaited, false)) {
+        Fire(true);
+    }
+}
+
+Task AutoClick::Repeat(bool waitsForHold) {
+    if (waitsForHold) {
+        co_await Seconds(HoldDelay);
+        if (!isDown) {
+            co_return;
+        }
+        isTapAwaited = false;
+        Fire(true);
+    }
     float delay = DefaultDelay;
     int played = 0;
     co_await Seconds(delay);

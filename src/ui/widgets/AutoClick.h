@@ -9,6 +9,10 @@ class Button;
 
 /// Makes a button fire when it is pressed, and again ever faster for as long as it is held.
 ///
+/// In a scroll list a press may yet become a drag of the list, so there it fires only once it is known not to be one:
+/// a tap fires as it is released, and a hold starts to fire once it has stayed put for `HoldDelay`. Staying put is not
+/// moving far enough to start a drag.
+///
 /// It listens to the button for good, so its owner is the popup or row that the button belongs to.
 class AutoClick {
 public:
@@ -23,12 +27,15 @@ public:
     void ForceAutoClickStop() { disposableButtonDown.Dispose(); }
 
 private:
+    /// Long enough for a finger that meant to scroll to have moved; short beside the first repeat's delay.
+    static constexpr float HoldDelay = 0.3F;
     static constexpr float DefaultDelay = 0.8F;
     static constexpr float ShortestDelay = 0.1F;
     static constexpr int CanPlaySoundTime = 5;
 
     void Press();
-    Task Repeat();
+    void Click();
+    Task Repeat(bool waitsForHold);
     void Fire(bool isHeard);
 
     Button& button;
@@ -36,6 +43,7 @@ private:
     std::function<void()> actionCallBack;
     bool isDown = false;
     bool isEnter = false;
+    bool isTapAwaited = false; ///< The press is in a list and has not fired yet.
     TaskHandle disposableButtonDown;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/widgets/ListButtons.h"
 
+#include "engine/Application.h"
 #include "engine/input/Pointers.h"
 #include "engine/scene/Fields.h"
 #include "engine/widgets/ScrollView.h"
@@ -21,7 +22,7 @@ void DragScroll_Brex::Declare(Fields& fields) {
 
 void DragScroll_Brex::OnDragBegin(const PointerEvent& event) {
     scrollView->OnDragBegin(event);
-    heightAtBegin = ContentHeight();
+    currPos = event.position;
 
     // A quick pointer has already left the button that it pressed.
     const SceneObject* pressed = Pointers::ObjectAt(event.pressPosition);
@@ -41,15 +42,13 @@ void DragScroll_Brex::OnDragEnd(const PointerEvent& event) {
     if (Button_Brex* pressed = std::exchange(button_Brex, nullptr)) {
         pressed->Scroll_OnEndDrag(event);
     }
-    if (event.under != nullptr && std::abs(ContentHeight() - heightAtBegin) < threshold) {
+    // The content follows the pointer, but less so beyond the ends of the list, where it would make a nudge a tap.
+    const float tapHeight = threshold * static_cast<float>(App().ScreenSize().y);
+    if (event.under != nullptr && std::abs(event.position.y - currPos.y) < tapHeight) {
         if (auto* button = event.under->Get<Button>()) {
             button->OnTap(event);
         }
     }
-}
-
-float DragScroll_Brex::ContentHeight() const {
-    return scrollView->Content().Object().Position().y;
 }
 
 } // namespace tuskhold

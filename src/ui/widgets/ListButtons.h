@@ -16,7 +16,8 @@ public:
     void Scroll_OnEndDrag(const PointerEvent& event) { Button::OnRelease(event); }
 };
 
-/// Passes the drags that start on or below its object to a scroll view, and counts one that hardly scrolled as a tap.
+/// Passes the drags that start on or below its object to a scroll view, and counts one that hardly moved up or down as
+/// a tap.
 class DragScroll_Brex : public Component, public DragHandler {
 public:
     void Declare(Fields& fields) override;
@@ -26,11 +27,12 @@ public:
     void OnDragEnd(const PointerEvent& event) override;
 
 private:
-    float ContentHeight() const;
-
     ScrollView* scrollView = nullptr;
-    float threshold = 0.5F; ///< In world units.
-    float heightAtBegin = 0;
+
+    /// As a share of the screen's height, so that it is the same at every zoom of the camp, whose camera the canvases
+    /// follow: half a world unit at the zoom that the camp opens with.
+    float threshold = 1.0F / 160;
+    Vec2 currPos{0}; ///< The pointer's, where the drag began.
     Button_Brex* button_Brex = nullptr;
 };
 
