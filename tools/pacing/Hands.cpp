@@ -31,7 +31,8 @@ SceneObject& Nth(SceneObject& popup, int row) {
     return popup.GetInChildren<Row>().at(row)->Object();
 }
 
-/// Presses the one button that shows in a row. Some act as they go down, and the others on the tap.
+/// Taps the one button that shows in a row: down, up, and the click. Some act as they go down, and the others on the
+/// click, as the hold-to-repeat buttons of a list do.
 void Press(SceneObject& row) {
     const std::vector<Button*> buttons = row.GetInChildren<Button>();
     const auto shown = std::ranges::find_if(buttons, &SceneObject::IsActiveInHierarchy, &Button::Object);
@@ -41,9 +42,8 @@ void Press(SceneObject& row) {
     if (auto* relay = (*shown)->Object().Get<PointerRelay>()) {
         relay->OnPress({});
         relay->OnRelease({});
-    } else {
-        (*shown)->OnTap({});
     }
+    (*shown)->OnTap({});
 }
 
 } // namespace
