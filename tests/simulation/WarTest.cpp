@@ -234,6 +234,41 @@ TEST(War, AClockSetBackStartsNoTimer) {
     EXPECT_TRUE(IsShown("//EC2/Seats"));
 }
 
+TEST(War, AnEndFurtherAheadThanTheWholeWarIsAClockThatMovedAndComesWithinIt) {
+    const auto endingIn = [](TimeSpan ahead) {
+        return R"({"WarValueState": {"ID": "W1", "WarEndTime": ")" + (GameSetup{}.now + ahead).ToString() + R"("}})";
+    };
+    struct Case {
+        const char* end;
+        std::string record; ///< Without a war, one is started and the clock goes back five hours in a pause.
+        TimeSpan left;      ///< What the war has then.
+    };
+    const Case cases[] = {
+        {"saved within the war's length", endingIn(29min), 29min},
+        {"saved five hours ahead", endingIn(5h), WarCamp::FirstWarTime},
+        {"saved ten years ahead", endingIn(87600h), WarCamp::FirstWarTime},
+        {"five hours ahead after a pause", "{}", WarCamp::FirstWarTime},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.end);
+        WarCamp game(test.record);
+        if (!Record().IsWar()) {
+            WarCamp::War().ActiveWar("W1");
+            game.Nap(-5h);
+        }
+        game.Step();
+
+        const DateTime saved = PlayerData::FromJson(game.Stored("GameSave1")).warValueState.WarEndTime;
+        EXPECT_EQ(std::chrono::round<std::chrono::minutes>(saved - game.device.now), test.left);
+        const std::string left = Common::TimeStringHMS(static_cast<int>(TotalSeconds(saved - game.device.now)));
+        EXPECT_EQ(TextAt("//WarPanel/Time").substr(0, 3), left.substr(0, 3));
+
+        game.Nap(test.left + 1s);
+        EXPECT_EQ(game.Results(), std::vector{eUI::WarFail});
+        EXPECT_FALSE(Record().IsWar());
+    }
+}
+
 TEST(Vehicle, AReturnFurtherAheadThanATripIsAClockThatMovedAndFindsItHome) {
     struct Case {
         const char* record;

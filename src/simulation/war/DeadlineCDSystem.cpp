@@ -14,12 +14,15 @@ public:
     explicit DeadlineStateActive(DeadlineCDSystem& owner) : CDStateActive(owner), deadline(owner) {}
 
     /// A saved time that is no deadline any more, as after the clock was set back, ends the phase at once.
-    double CDSecondMath() override { return deadline.HasDeadline() ? CDStateActive::CDSecondMath() : 0; }
+    double CDSecondMath() override {
+        deadline.FitDeadline();
+        return deadline.HasDeadline() ? CDStateActive::CDSecondMath() : 0;
+    }
 
 private:
     eCoolDownStateNow NextState() const override { return eCoolDownStateNow::Available; }
 
-    const DeadlineCDSystem& deadline;
+    DeadlineCDSystem& deadline;
 };
 
 /// Counts nothing, so it never runs out.
@@ -63,6 +66,16 @@ DateTime WarCDSystem::EffectTime() const {
 
 bool WarCDSystem::HasDeadline() const {
     return PlayerDataSystem::Instance().IsWar();
+}
+
+void WarCDSystem::FitDeadline() {
+    PlayerDataSystem& record = PlayerDataSystem::Instance();
+    WarValueState war = record.GetWarValueState();
+    const DateTime latest = Common::Now().AddMinutes(ResourceStation::LoadJson<WarTable>().Time(war.ID));
+    if (record.IsWar() && war.WarEndTime > latest) {
+        war.WarEndTime = latest;
+        record.SetWarValueState(war);
+    }
 }
 
 void ExpeditionCDSystem::SetState(eCoolDownStateNow state) {

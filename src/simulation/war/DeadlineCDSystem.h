@@ -23,6 +23,9 @@ public:
     /// ahead once the clock has been set back.
     virtual bool HasDeadline() const = 0;
 
+    /// Called whenever the time left is worked out from the saved time, which it may first bring within reach.
+    virtual void FitDeadline() {}
+
 protected:
     /// For `SetState`: any phase but those two is ignored.
     template <class Active, class Available>
@@ -48,6 +51,10 @@ public:
     DateTime EffectTime() const override;
     int AddActTime() const override { return 0; }
     bool HasDeadline() const override;
+
+    /// No war ends further ahead than its whole length, so a later end was stamped by a clock that has since been
+    /// put right. Such a war then runs its whole length from now, and the record keeps that end.
+    void FitDeadline() override;
 };
 
 /// The time until one vehicle is back.
