@@ -1,3 +1,4 @@
+#include "boosts/OfflineSystem.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "foundation/tables/LocalizationTable.h"
@@ -6,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
 namespace tuskhold {
@@ -172,6 +174,22 @@ TEST(Offline, SixRaisesFillTheBarAndPayGemsOnceADay) {
     openAndRaise(5);
     EXPECT_FALSE(Game::Find<Button>(row + "/Raise").IsInteractable());
     EXPECT_EQ(ValueSystem::Instance().Gem(), 5);
+}
+
+TEST(Offline, VideosAndTheirGemsDatedByAClockYearsAheadLastADayFromNow) {
+    const std::string ahead = fmt::format(R"("{}")", (GameSetup{}.now + 87600h).ToString());
+    const std::vector<std::string> six(PlayerDataSystem::MostOfflineWatchAds, ahead);
+    Game game({.record = Records::OpeningDone(
+                   fmt::format(R"({{"OfflineGetGem": {}, "OfflineWatchAds": [{}]}})", ahead, fmt::join(six, ",")))});
+    game.Quit();
+    const PlayerData saved = PlayerData::FromJson(game.Stored("GameSave1"));
+    ASSERT_EQ(saved.OfflineWatchAds.size(), six.size());
+    EXPECT_LE(std::ranges::max(saved.OfflineWatchAds) - game.device.now, TimeSpan{});
+    EXPECT_LE(saved.OfflineGetGem - game.device.now, 24h);
+
+    game.Restart(24h + 1s);
+    EXPECT_EQ(OfflineSystem::TimeLimit(), OfflineSystem::OFFLINE_TIME_LIMIT);
+    EXPECT_LT(Record().GetOfflineGetGem() - Common::Now(), TimeSpan{});
 }
 
 TEST(Reminders, LeavingSchedulesFourAndComingBackClearsThem) {

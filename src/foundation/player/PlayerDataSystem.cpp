@@ -11,6 +11,10 @@ namespace tuskhold {
 void PlayerDataSystem::Load() {
     playerData = slMaster->Load();
     isLoaded = true;
+
+    // So that the next save corrects them, whether or not the offline limits are looked at in this run.
+    CheckOfflineWatchAds();
+    CheckOfflineGetGem();
 }
 
 void PlayerDataSystem::SaveData() {
@@ -130,10 +134,23 @@ void PlayerDataSystem::UpgradeEpicUpgradesValueState(eEpicUpgrades type) {
     Save();
 }
 
+DateTime PlayerDataSystem::GetOfflineGetGem() {
+    CheckOfflineGetGem();
+    return playerData.OfflineGetGem;
+}
+
+void PlayerDataSystem::CheckOfflineGetGem() {
+    playerData.OfflineGetGem = std::min(playerData.OfflineGetGem, Common::Now().AddDays(1));
+}
+
 void PlayerDataSystem::CheckOfflineWatchAds() {
-    const DateTime limit = Common::Now().AddDays(-1);
+    const DateTime now = Common::Now();
+    const DateTime limit = now.AddDays(-1);
     Log::Info("{}", playerData.OfflineWatchAds.size());
     std::erase_if(playerData.OfflineWatchAds, [limit](DateTime watched) { return watched < limit; });
+    for (DateTime& watched : playerData.OfflineWatchAds) {
+        watched = std::min(watched, now);
+    }
 }
 
 int PlayerDataSystem::GetOfflineWatchAds() {

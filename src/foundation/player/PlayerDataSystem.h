@@ -90,10 +90,16 @@ public:
     int GetEpicUpgradesValueState(eEpicUpgrades type) { return playerData.EpicUpgradesValueState[type]; }
     void UpgradeEpicUpgradesValueState(eEpicUpgrades type); ///< Saves.
 
-    DateTime GetOfflineGetGem() const { return playerData.OfflineGetGem; }
+    /// No later than a day from now.
+    DateTime GetOfflineGetGem();
     void SetOfflineGetGem(DateTime time) { playerData.OfflineGetGem = time; }
 
-    /// Forgets the offline videos that were watched more than a day ago.
+    /// The bonus is due again a day after it was paid, so a later date was stamped by a clock that has since been put
+    /// right: it is then counted from now.
+    void CheckOfflineGetGem();
+
+    /// Forgets the offline videos that were watched more than a day ago, and counts those dated ahead of now, by a
+    /// clock that has since been put right, as watched now.
     void CheckOfflineWatchAds();
 
     /// How many were watched in the last day.
