@@ -5,6 +5,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/colliders/BoxCollider.h"
 #include "engine/core/Error.h"
+#include "engine/device/Device.h"
 #include "engine/device/Preferences.h"
 #include "engine/draw/DrawSystem.h"
 #include "engine/input/Input.h"
@@ -37,6 +38,7 @@ Application::~Application() {
 void Application::Frame(double seconds) {
     Scene& scene = Get<Scene>();
     Scheduler& scheduler = Get<Scheduler>();
+    TakeFrameGap();
     AdvanceTime(seconds);
 
     scene.FinishPendingLoad();
@@ -82,6 +84,7 @@ void Application::Pause() {
 
 void Application::Resume() {
     isPaused = false;
+    lastFrameClock = host.device.Now();
     host.mixer.SetPaused(false);
     Get<Scene>().TellLiveComponents(&Component::OnResume);
 }
@@ -93,6 +96,26 @@ void Application::Focus(bool hasFocus) {
 void Application::Quit() {
     Get<Scene>().TellLiveComponents(&Component::OnQuit);
     Get<Preferences>().Flush();
+}
+
+DateTime Application::Clock() const {
+    return heldClock.value_or(host.device.Now());
+}
+
+/// A desktop does not pause a game before its machine sleeps, nor when its process is stopped: the game just finds the
+/// time gone at its next frame. The wall clock tells, since the monotonic one may have stood still with the machine.
+/// It is then as if the game had been paused at its last frame and were resumed now. A clock set back is no absence.
+void Application::TakeFrameGap() {
+    const DateTime now = host.device.Now();
+    const std::optional<DateTime> lastFrame = std::exchange(lastFrameClock, now);
+    if (!lastFrame || now - *lastFrame <= LongestFrameGap) {
+        return;
+    }
+    heldClock = lastFrame;
+    Pause();
+    heldClock.reset();
+    Resume();
+    Focus(true);
 }
 
 std::size_t Application::NewSlot() {

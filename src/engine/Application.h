@@ -2,9 +2,11 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "engine/device/DateTime.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tuskhold {
@@ -53,6 +55,10 @@ public:
     static constexpr double LongestFrame = 1.0 / 3;
     static constexpr double FixedStep = 0.02;
 
+    /// More wall-clock time than this between two frames is an absence, though nobody paused the application: the
+    /// machine slept, or the process was stopped.
+    static constexpr TimeSpan LongestFrameGap = std::chrono::seconds(10);
+
     explicit Application(const Host& lender);
     ~Application();
     Application(const Application&) = delete;
@@ -69,6 +75,10 @@ public:
     void Focus(bool hasFocus);
     void Quit();
     bool IsPaused() const { return isPaused; }
+
+    /// The wall clock as the game sees it: the device's, but while the pause of an absence between two frames is
+    /// told, the time of the last frame before it.
+    DateTime Clock() const;
 
     /// Asks whoever runs the frames to call `Quit` and stop.
     void RequestQuit() { isQuitRequested = true; }
@@ -114,6 +124,7 @@ private:
     }
     static std::size_t NewSlot();
     void Adopt(std::size_t slot, std::shared_ptr<void> service);
+    void TakeFrameGap();
     void AdvanceTime(double seconds);
 
     static inline Application* current = nullptr;
@@ -122,6 +133,8 @@ private:
     FrameTime time;
     Random dice;
     double fixedTimeOwed = 0;
+    std::optional<DateTime> lastFrameClock; ///< Since the last frame or resume; none before the first.
+    std::optional<DateTime> heldClock;
     int targetFrameRate = 60;
     bool isPaused = false;
     bool isQuitRequested = false;

@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <set>
 
 namespace tuskhold {
@@ -52,12 +54,24 @@ TEST(Offline, AnAbsencePaysItsWholeMinutesWithinTheLimitOnAResumeAndOnAStart) {
         int raises;
         int paid;
     };
+    // On a desktop the frames may also stop with no pause: the machine sleeps, or the process is stopped while its
+    // own clock goes on.
+    const std::map<std::string, std::function<void(Game&, TimeSpan)>> ways{
+        {"paused", &StayAway},
+        {"closed", [](Game& game, TimeSpan away) { game.Restart(away); }},
+        {"asleep",
+         [](Game& game, TimeSpan away) {
+             game.MoveClock(away);
+             game.Step();
+         }},
+        {"stopped", [](Game& game, TimeSpan away) { game.Step(TotalSeconds(away)); }},
+    };
     for (const Case& each : {Case{2min + 58s, 0, 0}, {3min, 0, 17}, {10h, 0, 672}, {10h, 6, 2688}, {-10h, 0, 0}}) {
-        for (const bool restarts : {false, true}) {
-            SCOPED_TRACE(fmt::format("{} minutes, restart: {}", TotalMinutes(each.away), restarts));
+        for (const auto& [way, leave] : ways) {
+            SCOPED_TRACE(fmt::format("{} minutes, {}", TotalMinutes(each.away), way));
             Game game(Penniless());
             RaiseLimit(each.raises);
-            restarts ? game.Restart(each.away) : StayAway(game, each.away);
+            leave(game, each.away);
             game.RunFrames(3);
             EXPECT_EQ(Money(), each.paid);
             EXPECT_EQ(ValueSystem::Instance().ShowMoney(), 0) << "until it is collected";
@@ -143,7 +157,9 @@ TEST(Offline, ASecondAbsenceReachesTheCounterWheneverItComes) {
 }
 
 TEST(Offline, SixRaisesFillTheBarAndPayGemsOnceADay) {
-    Game game(Penniless());
+    // With no income, the hours that go by while it plays pay nothing and bring no popup.
+    Game game({.record = Records::OpeningDone(
+                   R"({"TrainingValueStates": {"T1": {"MoneyPer": "0"}, "T101": {"MoneyPer": "0"}}})")});
     const std::string row = "//PopupOfflineEarnings/Panel/Limit";
     const auto openAndRaise = [&](int taps) {
         TapAndWait(game, "//Buttons/Offline/Button");

@@ -53,6 +53,12 @@ public:
         Resume(away);
     }
 
+    /// As when the machine sleeps with the game open: nothing is paused, and the next frame comes that much later.
+    void Doze(TimeSpan away) {
+        MoveClock(away);
+        Step();
+    }
+
     /// Goes back out of every popup that comes up within a few seconds, and answers the war results among them.
     std::vector<eUI> Results() {
         constexpr int MostPopups = 5;

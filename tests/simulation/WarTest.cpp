@@ -90,7 +90,7 @@ TEST(War, IsLostWhenItsTimeRunsOutAndWalkersGraduateInstead) {
     AttackByTaps(game);
     Board(game, 2);
     const Orc& late = WarCamp::Veteran();
-    game.MoveClock(Record().GetWarValueState().WarEndTime - game.device.now - 3s);
+    Record().GetWarValueState().WarEndTime = game.device.now + 3s;
     WarCamp::War().UpdateCD();
 
     game.Run(2.5);
@@ -162,9 +162,11 @@ TEST(War, EveryStageLastsThroughAQuitOrAPause) {
         {"away, past the war's end", 3, 5, 2h, Idle, true},
         {"driving in", 3, 181, 1s, Idle, false},
     };
+    const std::pair<const char*, void (WarCamp::*)(TimeSpan)> ways[] = {
+        {"quit", &WarCamp::Reopen}, {"paused", &WarCamp::Nap}, {"asleep", &WarCamp::Doze}};
     for (const Case& test : cases) {
-        for (const auto leave : {&WarCamp::Reopen, &WarCamp::Nap}) {
-            SCOPED_TRACE(std::string(test.stage) + (leave == &WarCamp::Nap ? ": paused" : ": quit"));
+        for (const auto& [way, leave] : ways) {
+            SCOPED_TRACE(std::string(test.stage) + ": " + way);
             WarCamp game(TwoVehicles);
             const DateTime end = game.device.now + WarCamp::FirstWarTime;
             WarCamp::War().ActiveWar("W1");

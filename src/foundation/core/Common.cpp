@@ -109,7 +109,7 @@ TaskHandle Timer(float second, std::function<void()> action) {
 }
 
 DateTime Now() {
-    return TheDevice().Now();
+    return App().Clock();
 }
 
 Color HexToColor(std::string_view hex) {

@@ -87,7 +87,7 @@ std::string Format(std::string_view text, const Values&... values) {
 /// Runs `action`, which may be empty, after that much game time.
 TaskHandle Timer(float second, std::function<void()> action);
 
-/// The device's wall clock.
+/// The wall clock, as `Application::Clock` has it.
 DateTime Now();
 
 /// The lower bound applies first, then the upper one.

@@ -40,7 +40,7 @@ const Screenplay FirstWar("war-first", Screenplay::eTour::Everywhere, [](Shoot& 
     game.Run(SlideTime);
     TapAndSnap(shoot, game, "//WarPanel", "waiting", 1.2);
 
-    game.MoveClock(std::chrono::hours(1));
+    PlayerDataSystem::Instance().GetWarValueState().WarEndTime = Common::Now();
     GameSystem::Instance().WarObject().UpdateCD();
     game.Run(SlideTime);
     shoot.Snap("defeat");
