@@ -16,6 +16,7 @@
 #include "platform/sdl/Window.h"
 
 #include <cstdlib>
+#include <optional>
 #include <random>
 
 namespace tuskhold {
@@ -49,37 +50,62 @@ void RunFrames(Application& app, Window& window) {
     }
 }
 
-void Play(const Options& options) {
-    CatchStopSignals();
-    KeepFreedMemory();
+/// All that the game takes from the machine, in the order in which it is taken.
+struct Machine {
+    explicit Machine(const Options& options)
+        : files(options.dataFolder ? *options.dataFolder : DataFolder::UsualPath()), assets({FindAssetFolder()}),
+          window(Title, options.windowSize) {
+        window.SetIcon(Bitmap::Decode(assets.ReadFile(IconAddress), IconAddress));
+    }
 
-    DataFolder files(options.dataFolder ? *options.dataFolder : DataFolder::UsualPath());
-    AssetStore assets({FindAssetFolder()});
-    Window window(Title, options.windowSize);
-    window.SetIcon(Bitmap::Decode(assets.ReadFile(IconAddress), IconAddress));
+    DataFolder files;
+    AssetStore assets;
+    Window window;
     GlRenderer renderer;
     TerminalLog log;
     const std::unique_ptr<Mixer> mixer = OpenMixer(log);
-    SdlDevice device(files);
-    LocalServices services(files, device);
+    SdlDevice device{files};
+    LocalServices services{files, device};
+};
+
+/// The machine would not give what the game needs, so it never started.
+class StartRefused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+void Play(const Options& options) {
+    KeepFreedMemory();
+    std::optional<Machine> machine;
+    try {
+        machine.emplace(options);
+    } catch (const std::exception& refusal) {
+        throw StartRefused(refusal.what());
+    }
+    // Only now, so that a signal still ends a program that holds up a box to say why it could not start.
+    CatchStopSignals();
     const ComponentRegistry components = AllComponentTypes();
 
     Application app({.components = components,
-                     .assets = assets,
-                     .log = log,
-                     .device = device,
-                     .files = files,
-                     .mixer = *mixer,
-                     .ads = services.ads,
-                     .social = services.social,
-                     .analytics = services.analytics,
-                     .notifications = services.notifications,
-                     .screenSize = window.PixelSize(),
+                     .assets = machine->assets,
+                     .log = machine->log,
+                     .device = machine->device,
+                     .files = machine->files,
+                     .mixer = *machine->mixer,
+                     .ads = machine->services.ads,
+                     .social = machine->services.social,
+                     .analytics = machine->services.analytics,
+                     .notifications = machine->services.notifications,
+                     .screenSize = machine->window.PixelSize(),
                      .seed = std::random_device{}(),
-                     .renderer = &renderer});
+                     .renderer = &machine->renderer});
     TheScene().Load(FirstScene);
-    RunFrames(app, window);
+    RunFrames(app, machine->window);
     app.Quit();
+}
+
+void Complain(const std::exception& failure) {
+    fmt::print(stderr, "tuskhold: {}\n", failure.what());
 }
 
 } // namespace
@@ -95,7 +121,12 @@ int main(int argumentCount, char** arguments) try {
         SdlDevice::RunMessageBox(options->messageBox.front(), options->messageBox.back());
     }
     return EXIT_SUCCESS;
+} catch (const tuskhold::StartRefused& refusal) {
+    // Started from a menu, the game has no terminal to say why. Without a display the box is not shown either.
+    tuskhold::Complain(refusal);
+    tuskhold::SdlDevice::RunMessageBox(tuskhold::Title, refusal.what());
+    return EXIT_FAILURE;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "tuskhold: {}\n", error.what());
+    tuskhold::Complain(error);
     return EXIT_FAILURE;
 }

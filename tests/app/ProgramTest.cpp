@@ -266,6 +266,30 @@ TEST_F(ProgramTest, RefusesBadInputWithOneLine) {
     }
 }
 
+TEST_F(ProgramTest, ARefusedStartIsAlsoShownInABoxWhereThereIsADisplay) {
+    const Desktop desktop;
+    const Process manager({desktop.Setting(), "openbox", "--startup", "echo ready"});
+    ASSERT_TRUE(Eventually([&] { return manager.Output().find("ready") != std::string::npos; })) << manager.Errors();
+    data.Put("unwritable/prefs", "a file");
+    const DataFolder taken(data.Path() / "taken");
+    for (const auto& [folder, complaint] :
+         {std::pair("unwritable", "cannot write to the data folder"), {"taken", "already running"}}) {
+        SCOPED_TRACE(folder);
+        Process game({desktop.Setting(), program, dataOption + "/" + folder});
+
+        // The box holds the program up until the player answers it; the window manager has given it the keyboard.
+        ASSERT_TRUE(Eventually([&] { return game.HasEnded() || desktop.ColorCount() > 1; }));
+        EXPECT_FALSE(game.HasEnded()) << "it was not shown";
+        EXPECT_TRUE(Eventually([&] {
+            Process({desktop.Setting(), "xdotool", "key", "Return"}).Finish();
+            return game.HasEnded();
+        }));
+        EXPECT_EQ(game.Finish(), 1);
+        EXPECT_THAT(game.Errors(), testing::MatchesRegex("tuskhold: [^\n]*" + std::string(complaint) + "[^\n]*\n"));
+    }
+    EXPECT_EQ(data.Get("unwritable/prefs"), "a file");
+}
+
 TEST_F(ProgramTest, AnswersHelpAndVersionWithoutADisplay) {
     for (const auto& [option, answer] : {std::pair("--help", "--data-dir DIR"), {"--version", TUSKHOLD_VERSION}}) {
         Process game({program, option});
