@@ -17,6 +17,7 @@ constexpr const char* Taipei = "CST-8";
 constexpr const char* NewYork = "EST5EDT,M3.2.0,M11.1.0";
 constexpr const char* Kathmandu = "NPT-5:45";
 constexpr const char* Marquesas = "MART9:30";
+constexpr const char* DayAhead = "XXX-24:30";
 
 class DateTimeTest : public testing::Test {
 protected:
@@ -40,6 +41,7 @@ TEST_F(DateTimeTest, IsWrittenInTheLocalZoneAndReadBackAsTheSameInstant) {
         {NewYork, "0001-01-01T00:00:00", "0001-01-01T00:00:00"},
         {NewYork, "0001-01-01T01:00:00Z", "0001-01-01T01:00:00+00:00"},
         {Taipei, "9999-12-31T23:59:59.9999999Z", "9999-12-31T23:59:59.9999999+00:00"},
+        {DayAhead, "2021-03-04T05:06:07Z", "2021-03-04T05:06:07+00:00"},
     };
     for (const auto& [zone, read, written] : cases) {
         TravelTo(zone);

@@ -16,6 +16,7 @@ constexpr chrono::sys_days YearOne = 1y / chrono::January / 1;
 constexpr TimeSpan UnixEpoch = chrono::sys_days{} - YearOne;
 constexpr TimeSpan WholeRange = chrono::sys_days{10000y / chrono::January / 1} - YearOne - TimeSpan{1};
 constexpr std::string_view MinimumText = "0001-01-01T00:00:00";
+constexpr chrono::minutes LongestOffset = 24h;
 
 /// How far the local zone is ahead of UTC at that instant, in the whole minutes that the text can hold.
 chrono::minutes LocalOffset(TimeSpan sinceYearOne) {
@@ -129,8 +130,10 @@ std::string DateTime::ToString() const {
         return std::string(MinimumText);
     }
     chrono::minutes offset = LocalOffset(sinceYearOne);
-    if (sinceYearOne + offset < 0s || sinceYearOne + offset > WholeRange) {
-        offset = 0min; // The local year would be 0 or 10000, which could not be read back.
+    // Written in UTC where the text could not be read back: the local year would be 0 or 10000, or the zone is a
+    // day or more away from UTC, which an offset cannot carry.
+    if (sinceYearOne + offset < 0s || sinceYearOne + offset > WholeRange || chrono::abs(offset) >= LongestOffset) {
+        offset = 0min;
     }
     const TimeSpan wallTime = sinceYearOne + offset;
     const auto days = chrono::floor<chrono::days>(wallTime);
