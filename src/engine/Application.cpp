@@ -76,15 +76,13 @@ void Application::Frame(double seconds) {
 }
 
 void Application::Pause() {
-    isPaused = true;
-    host.mixer.SetPaused(true);
-    Get<Scene>().TellLiveComponents(&Component::OnPause);
-    Get<Preferences>().Flush();
+    TellPause();
 }
 
 void Application::Resume() {
+    // The time away is the pause's to pay; only a change of the clock meanwhile is told.
+    ReadClocks();
     isPaused = false;
-    lastFrameClock = host.device.Now();
     host.mixer.SetPaused(false);
     Get<Scene>().TellLiveComponents(&Component::OnResume);
 }
@@ -99,23 +97,50 @@ void Application::Quit() {
 }
 
 DateTime Application::Clock() const {
-    return heldClock.value_or(host.device.Now());
+    return heldReading ? heldReading->wall : host.device.Now();
 }
 
-/// A desktop does not pause a game before its machine sleeps, nor when its process is stopped: the game just finds the
-/// time gone at its next frame. The wall clock tells, since the monotonic one may have stood still with the machine.
-/// It is then as if the game had been paused at its last frame and were resumed now. A clock set back is no absence.
-void Application::TakeFrameGap() {
-    const DateTime now = host.device.Now();
-    const std::optional<DateTime> lastFrame = std::exchange(lastFrameClock, now);
-    if (!lastFrame || now - *lastFrame <= LongestFrameGap) {
-        return;
+ClockReading Application::Reading() const {
+    return heldReading.value_or(ClockReading{host.device.Now(), host.device.BootClock()});
+}
+
+/// Compares both clocks with their last reading, which this one replaces, and tells at once of a change of the wall
+/// clock. Answers the moment of the last reading, in the present clock's terms, when more than a frame's time passed
+/// since: a desktop neither pauses a game before its machine sleeps nor when its process is stopped, and the game just
+/// finds the time gone. The machine's own clock tells a sleep from a clock that was set; where there is none, the
+/// wall clock is taken for both, and a clock set back is no absence.
+std::optional<ClockReading> Application::ReadClocks() {
+    const ClockReading now{host.device.Now(), host.device.BootClock()};
+    const std::optional<ClockReading> last = std::exchange(lastReading, now);
+    if (!last) {
+        return std::nullopt;
     }
-    heldClock = lastFrame;
-    Pause();
-    heldClock.reset();
-    Resume();
-    Focus(true);
+    const TimeBetween between = Between(*last, now);
+    if (between.clockChange != TimeSpan{0}) {
+        clockChanged.Raise(between.clockChange);
+    }
+    if (between.passed <= LongestFrameGap) {
+        return std::nullopt;
+    }
+    return ClockReading{now.wall - between.passed, last->boot};
+}
+
+/// An absence between two frames is as if the game had been paused at the first and were resumed at the second.
+void Application::TakeFrameGap() {
+    if (const std::optional<ClockReading> before = ReadClocks()) {
+        heldReading = before;
+        TellPause();
+        heldReading.reset();
+        Resume();
+        Focus(true);
+    }
+}
+
+void Application::TellPause() {
+    isPaused = true;
+    host.mixer.SetPaused(true);
+    Get<Scene>().TellLiveComponents(&Component::OnPause);
+    Get<Preferences>().Flush();
 }
 
 std::size_t Application::NewSlot() {

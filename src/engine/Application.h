@@ -2,7 +2,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
-#include "engine/device/DateTime.h"
+#include "engine/core/Signal.h"
+#include "engine/device/ClockReading.h"
 
 #include <cstdint>
 #include <memory>
@@ -55,8 +56,8 @@ public:
     static constexpr double LongestFrame = 1.0 / 3;
     static constexpr double FixedStep = 0.02;
 
-    /// More wall-clock time than this between two frames is an absence, though nobody paused the application: the
-    /// machine slept, or the process was stopped.
+    /// More time than this between two frames is an absence, though nobody paused the application: the machine
+    /// slept, or the process was stopped.
     static constexpr TimeSpan LongestFrameGap = std::chrono::seconds(10);
 
     explicit Application(const Host& lender);
@@ -77,8 +78,15 @@ public:
     bool IsPaused() const { return isPaused; }
 
     /// The wall clock as the game sees it: the device's, but while the pause of an absence between two frames is
-    /// told, the time of the last frame before it.
+    /// told, the time of the last frame before it, in the terms of the clock as it is now.
     DateTime Clock() const;
+
+    /// The same, with the machine's own clock beside it.
+    ClockReading Reading() const;
+
+    /// Raised, before anything else is told, with how far the wall clock was set since it was last looked at: a move
+    /// that the machine's own clock did not make, and so no time that passed. Whoever keeps dates moves them as far.
+    Signal<TimeSpan>& ClockChanged() { return clockChanged; }
 
     /// Asks whoever runs the frames to call `Quit` and stop.
     void RequestQuit() { isQuitRequested = true; }
@@ -124,7 +132,9 @@ private:
     }
     static std::size_t NewSlot();
     void Adopt(std::size_t slot, std::shared_ptr<void> service);
+    std::optional<ClockReading> ReadClocks();
     void TakeFrameGap();
+    void TellPause();
     void AdvanceTime(double seconds);
 
     static inline Application* current = nullptr;
@@ -133,8 +143,9 @@ private:
     FrameTime time;
     Random dice;
     double fixedTimeOwed = 0;
-    std::optional<DateTime> lastFrameClock; ///< Since the last frame or resume; none before the first.
-    std::optional<DateTime> heldClock;
+    std::optional<ClockReading> lastReading; ///< None before the first frame.
+    std::optional<ClockReading> heldReading;
+    Signal<TimeSpan> clockChanged;
     int targetFrameRate = 60;
     bool isPaused = false;
     bool isQuitRequested = false;

@@ -23,10 +23,12 @@ constexpr const char* Collect = "//PopupOffline/Panel/Answers/Plain/Collect";
 constexpr const char* Triple = "//PopupOffline/Panel/Answers/Triple";
 constexpr const char* Earned = "//PopupOffline/Panel/Gain/Amount";
 
+constexpr const char* NoMoney =
+    R"("Money": "0", "TrainingValueStates": {"T1": {"MoneyPer": "4"}, "T101": {"MoneyPer": "3"}})";
+
 /// No money, and an income rate of 7: ten minutes away earn 56.
 GameSetup Penniless() {
-    return {.record = Records::OpeningDone(
-                R"({"Money": "0", "TrainingValueStates": {"T1": {"MoneyPer": "4"}, "T101": {"MoneyPer": "3"}}})")};
+    return {.record = Records::OpeningDone(fmt::format("{{{}}}", NoMoney))};
 }
 
 void StayAway(Game& game, TimeSpan away) {
@@ -61,7 +63,7 @@ TEST(Offline, AnAbsencePaysItsWholeMinutesWithinTheLimitOnAResumeAndOnAStart) {
         {"closed", [](Game& game, TimeSpan away) { game.Restart(away); }},
         {"asleep",
          [](Game& game, TimeSpan away) {
-             game.MoveClock(away);
+             game.PassTime(away);
              game.Step();
          }},
         {"stopped", [](Game& game, TimeSpan away) { game.Step(TotalSeconds(away)); }},
@@ -78,6 +80,103 @@ TEST(Offline, AnAbsencePaysItsWholeMinutesWithinTheLimitOnAResumeAndOnAStart) {
             EXPECT_EQ(UIStation::IsOpen(eUI::Offline), each.paid > 0);
         }
     }
+}
+
+TEST(Offline, AClockThatIsSetPaysNothingAndMovesNoDueDate) {
+    struct Case {
+        const char* what;
+        TimeSpan wall; ///< How far the wall clock moves.
+        TimeSpan boot; ///< How long the player is away, by the machine's own clock.
+        int paid;
+    };
+    const Case cases[] = {
+        {"set two hours ahead", 2h, 0h, 0},
+        {"set two days back", -48h, 0h, 0},
+        {"set an hour ahead during an hour away", 2h, 1h, 336},
+        {"set back as far as three hours away", 0h, 3h, 1008},
+    };
+    using Set = std::function<void()>;
+    const std::map<std::string, std::function<void(Game&, const Set&)>> ways{
+        {"playing",
+         [](Game& game, const Set& set) {
+             set();
+             game.Step();
+         }},
+        {"paused",
+         [](Game& game, const Set& set) {
+             game.Pause();
+             set();
+             game.Resume();
+         }},
+        {"closed",
+         [](Game& game, const Set& set) {
+             game.Quit();
+             set();
+             game.Restart();
+         }},
+    };
+    for (const Case& each : cases) {
+        for (const auto& [way, leave] : ways) {
+            SCOPED_TRACE(fmt::format("{}, {}", each.what, way));
+            Game game(Penniless());
+            RaiseLimit(PlayerDataSystem::MostOfflineWatchAds);
+            Record().SetOfflineGetGem(Common::Now().AddDays(1));
+            const TimeSpan bootBefore = game.device.boot->sinceBoot;
+
+            leave(game, [&] {
+                game.MoveClock(each.wall);
+                game.MoveBootClock(each.boot);
+            });
+            game.RunFrames(3);
+            EXPECT_EQ(Money(), each.paid);
+            EXPECT_EQ(UIStation::IsOpen(eUI::Offline), each.paid > 0);
+            EXPECT_EQ(Record().GetOfflineWatchAds(), PlayerDataSystem::MostOfflineWatchAds);
+            const TimeSpan passed = game.device.boot->sinceBoot - bootBefore;
+            EXPECT_EQ(Record().GetOfflineGetGem() - game.device.now, 24h - passed) << "the gems' due date";
+        }
+    }
+}
+
+TEST(Offline, AcrossARestartOfTheMachineOnlyTheWallClockCanTell) {
+    struct Case {
+        const char* what;
+        std::function<void(Game&)> restart;
+        TimeSpan wall;
+        int paid;
+        TimeSpan gemsDue; ///< Ten hours at the quit.
+    };
+    // Without the machine's own clock, or across its restart, a clock set ahead counts as time away. Set back, it
+    // pays nothing, and the dates go back with it, except where the machine has no such clock: that stays as it was.
+    const Case cases[] = {
+        {"restarted, set ahead", [](Game& game) { game.device.Reboot(); }, 3h, 672, 7h},
+        {"restarted, set back", [](Game& game) { game.device.Reboot(); }, -2h, 0, 10h},
+        {"no clock of its own, set ahead", [](Game& game) { game.device.boot.reset(); }, 3h, 672, 7h},
+        {"no clock of its own, set back", [](Game& game) { game.device.boot.reset(); }, -2h, 0, 12h},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Game game(Penniless());
+        Record().SetOfflineGetGem(Common::Now() + 10h);
+        game.Quit();
+        each.restart(game);
+        game.MoveClock(each.wall);
+        game.Restart();
+        game.RunFrames(3);
+        EXPECT_EQ(Money(), each.paid);
+        // Less the seconds of the start.
+        EXPECT_NEAR(TotalMinutes(Record().GetOfflineGetGem() - game.device.now), TotalMinutes(each.gemsDue), 0.1);
+    }
+}
+
+TEST(Offline, ARecordWhoseReadingCannotBeIsTakenByTheWallClock) {
+    // Three hours ago by the wall clock; by the machine's own, an hour from now.
+    const BootTime start = *FakeDevice().boot;
+    const std::string record = Records::OpeningDone(
+        fmt::format(R"({{{}, "CloseAppTime": "{}", "CloseAppBoot": "{}", "CloseAppSinceBoot": {}}})", NoMoney,
+                    (GameSetup{}.now - 3h).ToString(), start.boot, (start.sinceBoot + 1h).count()));
+    Game game({.record = record});
+    game.RunFrames(3);
+    EXPECT_EQ(Money(), 672);
 }
 
 TEST(Offline, NothingIsPaidBeforeTheOpeningIsDone) {
@@ -176,7 +275,7 @@ TEST(Offline, SixRaisesFillTheBarAndPayGemsOnceADay) {
     EXPECT_EQ(ValueSystem::Instance().Gem(), 0);
     game.Back();
 
-    game.MoveClock(15h);
+    game.PassTime(15h);
     openAndRaise(2);
     EXPECT_FLOAT_EQ(Game::Find<Image>(row + "/Hours/Track/Fill").Fill(), 1);
     EXPECT_FALSE(IsShown(row + "/Hours/Star"));
@@ -186,7 +285,7 @@ TEST(Offline, SixRaisesFillTheBarAndPayGemsOnceADay) {
     game.Back();
 
     // The first five have lapsed, but the gems are only ten hours old.
-    game.MoveClock(10h);
+    game.PassTime(10h);
     openAndRaise(5);
     EXPECT_FALSE(Game::Find<Button>(row + "/Raise").IsInteractable());
     EXPECT_EQ(ValueSystem::Instance().Gem(), 5);

@@ -18,8 +18,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr const char* FullRecord =
-    R"({"AppVersion":"1.2","CloseAppTime":"2021-03-04T05:06:07.25+08:00","FeatureTip":7,"Money":"123456789012345678901.5",)"
-    R"("Gem":12,"ShipValueState":{"TimeLevel":2,"CountLevel":3},)"
+    R"({"AppVersion":"1.2","CloseAppTime":"2021-03-04T05:06:07.25+08:00",)"
+    R"("CloseAppBoot":"3c6d1c4e-5d2a-4b8e-9f0a-1b2c3d4e5f60","CloseAppSinceBoot":360000000001,)"
+    R"("FeatureTip":7,"Money":"123456789012345678901.5","Gem":12,"ShipValueState":{"TimeLevel":2,"CountLevel":3},)"
     R"("GateValueStates":{"G3":{"IsUnlock":true,"TimeLevel":4},"G0":{"IsUnlock":false,"TimeLevel":1}},)"
     R"("TrainingValueStates":{"T1":{"IsUnlock":true,"RewardLevel":5,"TimeLevel":6,"SpaceLevel":7,"LineLevel":8,)"
     R"("MoneyPer":"90"}},"FinishWar":["W2","W1"],)"
@@ -73,7 +74,8 @@ TEST(Record, IsWrittenBackLetterForLetter) {
     const Saves game;
     EXPECT_EQ(PlayerData::FromJson(FullRecord).ToJson(), FullRecord);
     EXPECT_EQ(PlayerData().ToJson(),
-              R"({"AppVersion":"","CloseAppTime":"2025-03-01T20:00:00+08:00","FeatureTip":0,"Money":"2000","Gem":0,)"
+              R"({"AppVersion":"","CloseAppTime":"2025-03-01T20:00:00+08:00","CloseAppBoot":"","CloseAppSinceBoot":0,)"
+              R"("FeatureTip":0,"Money":"2000","Gem":0,)"
               R"("ShipValueState":{"TimeLevel":1,"CountLevel":1},"GateValueStates":{},"TrainingValueStates":{},)"
               R"("FinishWar":[],"WarValueState":{"ID":"","NowCount":0,"WarEndTime":"2025-03-01T20:00:00+08:00"},)"
               R"("ExpeditionValueStates":{},"AchievementRecords":{},"AchievementNowStates":{},)"
@@ -278,7 +280,7 @@ TEST(Save, AQuitWhileMinimisedMakesTheFailedSaveOfThePauseAgain) {
     ASSERT_TRUE(game.log.Has("Save failed"));
 
     game.files.Mend();
-    game.MoveClock(2h);
+    game.PassTime(2h);
     game.Quit();
     const PlayerData saved = PlayerData::FromJson(game.Stored("GameSave1"));
     EXPECT_EQ(saved.Money, 2077);

@@ -54,7 +54,7 @@ TEST(StartUp, AQuitWhileMinimisedKeepsTheTimeOfThePause) {
     Game game({.record = Records::OpeningDone()});
     game.Pause();
     const DateTime paused = game.device.now;
-    game.MoveClock(2h);
+    game.PassTime(2h);
     game.Quit();
     EXPECT_EQ(PlayerData::FromJson(game.Stored("GameSave1")).CloseAppTime, paused);
     EXPECT_EQ(game.Stored("GameSave2"), game.Stored("GameSave1"));

@@ -121,7 +121,7 @@ void Game::Launch() {
 }
 
 void Game::Step(double seconds) {
-    device.now = device.now.AddSeconds(seconds);
+    PassTime(std::chrono::round<TimeSpan>(std::chrono::duration<double>(seconds)));
     if (hasQuit || app->IsPaused()) {
         return;
     }
@@ -169,8 +169,19 @@ void Game::Pause() {
     app->Pause();
 }
 
+void Game::MoveBootClock(TimeSpan span) {
+    if (device.boot) {
+        device.boot->sinceBoot += span;
+    }
+}
+
+void Game::PassTime(TimeSpan span) {
+    MoveClock(span);
+    MoveBootClock(span);
+}
+
 void Game::Resume(TimeSpan away) {
-    MoveClock(away);
+    PassTime(away);
     app->Resume();
     app->Focus(true);
 }
@@ -190,7 +201,7 @@ void Game::Kill() {
 void Game::Restart(TimeSpan away) {
     Quit();
     Kill();
-    MoveClock(away);
+    PassTime(away);
     Launch();
 }
 

@@ -75,8 +75,8 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    /// One frame, with the wall clock moved on as far. Every change of the preferences is on disk after it.
-    /// While the game is paused or over, only the wall clock moves.
+    /// One frame, with both clocks moved on as far. Every change of the preferences is on disk after it.
+    /// While the game is paused or over, only the clocks move.
     void Step(double seconds = FrameSeconds);
     void RunFrames(int count);
 
@@ -93,10 +93,17 @@ public:
     /// Whether the loading screen has gone.
     static bool HasStarted();
 
-    /// Moves the wall clock alone, forward or back.
+    /// Moves the wall clock alone, forward or back, as setting it does.
     void MoveClock(TimeSpan span) { device.now = device.now + span; }
 
-    // As minimising, restoring and closing the window do. After a quit the game can still be looked at.
+    /// Moves the machine's own clock alone, where there is one.
+    void MoveBootClock(TimeSpan span);
+
+    /// Lets that much time pass, with no frame: both clocks move, as through a sleep or a stopped process.
+    void PassTime(TimeSpan span);
+
+    // As minimising, restoring and closing the window do, with the time that passed in between. After a quit the game
+    // can still be looked at.
     void Pause();
     void Resume(TimeSpan away = {});
     void Quit();
@@ -105,7 +112,7 @@ public:
     /// Ends the run with no notification. What it had asked to be written still is, unless `files` is cut off.
     void Kill();
 
-    /// Quits unless the run is over, and launches again on the same data after that long.
+    /// Quits unless the run is over, and launches again on the same data after that much time has passed.
     void Restart(TimeSpan away = {});
 
     /// By a path from the top of the scene, or "//Name" at any depth.

@@ -53,9 +53,11 @@ public:
     bool isPaused = false;
 };
 
+/// Its clocks are turned by hand: each on its own, or both as time passes.
 class FakeDevice : public Device {
 public:
     DateTime Now() const override { return now; }
+    std::optional<BootTime> BootClock() const override { return boot; }
     eSystemLanguage SystemLanguage() const override { return language; }
     std::string UniqueIdentifier() override { return "test-device"; }
     std::string AppIdentifier() const override { return "org.tuskhold.Tuskhold"; }
@@ -65,7 +67,11 @@ public:
     void OpenUrl(const std::string& url) override { links.push_back(url); }
     void ShowMessage(const std::string& /*title*/, const std::string& text) override { messages.push_back(text); }
 
+    /// Starts a new machine, whose boot clock starts again.
+    void Reboot() { boot = BootTime{.boot = boot ? boot->boot + "+" : "boot", .sinceBoot = std::chrono::minutes(1)}; }
+
     DateTime now;
+    std::optional<BootTime> boot = BootTime{.boot = "boot", .sinceBoot = std::chrono::hours(1)}; ///< Nothing: none.
     eSystemLanguage language = eSystemLanguage::English;
     std::vector<std::chrono::milliseconds> vibrations;
     std::vector<std::string> links;

@@ -55,7 +55,7 @@ public:
 
     /// As when the machine sleeps with the game open: nothing is paused, and the next frame comes that much later.
     void Doze(TimeSpan away) {
-        MoveClock(away);
+        PassTime(away);
         Step();
     }
 

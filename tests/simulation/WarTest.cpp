@@ -191,6 +191,58 @@ TEST(War, EveryStageLastsThroughAQuitOrAPause) {
     }
 }
 
+TEST(War, AClockThatIsSetMovesNeitherTheWarsEndNorAReturn) {
+    using Set = void (*)(WarCamp&, TimeSpan);
+    const std::pair<const char*, Set> ways[] = {
+        {"playing",
+         [](WarCamp& game, TimeSpan change) {
+             game.MoveClock(change);
+             game.Step();
+         }},
+        {"paused",
+         [](WarCamp& game, TimeSpan change) {
+             game.Pause();
+             game.MoveClock(change);
+             game.Resume();
+         }},
+        {"quit",
+         [](WarCamp& game, TimeSpan change) {
+             game.Quit();
+             game.MoveClock(change);
+             game.Reopen();
+         }},
+        // As in the first minute after a machine starts, before the network's time has come.
+        {"started under that clock, then put right while playing",
+         [](WarCamp& game, TimeSpan change) {
+             game.Quit();
+             game.MoveClock(change);
+             game.Reopen();
+             game.Run(1);
+             game.MoveClock(-change);
+             game.Step();
+         }},
+    };
+    for (const TimeSpan change : {1h, -2h, 87600h}) {
+        for (const auto& [way, set] : ways) {
+            SCOPED_TRACE(fmt::format("{} hours, {}", TotalHours(change), way));
+            WarCamp game(TwoVehicles);
+            const TimeSpan end = game.device.boot->sinceBoot + WarCamp::FirstWarTime;
+            WarCamp::War().ActiveWar("W1");
+            WarCamp::Send(3);
+            game.Run(5, 0.25);
+            set(game, change);
+
+            EXPECT_EQ(game.Results(), std::vector<eUI>{});
+            EXPECT_EQ(WarCamp::Vehicle().StateNow(), StayOut);
+            EXPECT_EQ(Money(), 2000) << "nothing paid";
+            const TimeSpan left = end - game.device.boot->sinceBoot;
+            EXPECT_NEAR(TotalSeconds(Record().GetWarValueState().WarEndTime - game.device.now), TotalSeconds(left), 1);
+            const std::string shown = Common::TimeStringHMS(static_cast<int>(TotalSeconds(left)));
+            EXPECT_EQ(TextAt("//WarPanel/Time").substr(0, 3), shown.substr(0, 3));
+        }
+    }
+}
+
 TEST(War, AVictoryStandsWhenThePlayerLeavesBeforeItIsAnnounced) {
     for (const bool isKilled : {true, false}) {
         WarCamp game;

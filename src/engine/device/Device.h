@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/Application.h"
+#include "engine/device/ClockReading.h"
 #include "engine/device/DateTime.h"
 
+#include <optional>
 #include <string>
 
 namespace tuskhold {
@@ -20,6 +22,10 @@ public:
 
     /// The wall clock, which goes on during a pause and may be set back.
     virtual DateTime Now() const = 0;
+
+    /// The machine's clock since it started, which runs on while it sleeps and which no setting moves. Nothing where
+    /// the machine keeps none.
+    virtual std::optional<BootTime> BootClock() const = 0;
     virtual eSystemLanguage SystemLanguage() const = 0;
 
     /// The same from run to run, and of no use to anything but this game.

@@ -55,6 +55,8 @@ void Members(Is<AchievementState> auto& mission, auto&& member) {
 void Members(Is<PlayerData> auto& player, auto&& member) {
     member("AppVersion", player.AppVersion);
     member("CloseAppTime", player.CloseAppTime);
+    member("CloseAppBoot", player.CloseAppBoot);
+    member("CloseAppSinceBoot", player.CloseAppSinceBoot);
     member("FeatureTip", player.FeatureTip);
     member("Money", player.Money, 0);
     member("Gem", player.Gem, 0);
@@ -104,6 +106,13 @@ struct Reader {
         ReadJson(value, out);
     }
 
+    /// In whole ticks.
+    static void Read(const Json& value, TimeSpan& out) {
+        TimeSpan::rep ticks = 0;
+        ReadJson(value, ticks);
+        out = TimeSpan(ticks);
+    }
+
     template <Enumeration E>
     static void Read(const Json& value, E& out) {
         std::underlying_type_t<E> number{};
@@ -145,6 +154,7 @@ struct Writer {
 
     static Json Write(const BigAmount& amount) { return amount.ToString(); }
     static Json Write(const DateTime& time) { return time.ToString(); }
+    static Json Write(TimeSpan span) { return span.count(); }
 
     template <Record T>
     static Json Write(const T& record) {

@@ -68,6 +68,11 @@ struct PlayerData {
 
     std::string AppVersion;
     DateTime CloseAppTime = Common::Now(); ///< Offline earnings count from here.
+
+    // The machine's own clock at `CloseAppTime`, and the start of the machine in which it was read: "" when unknown.
+    std::string CloseAppBoot;
+    TimeSpan CloseAppSinceBoot{0};
+
     eFeatureTip FeatureTip = eFeatureTip::None;
     BigAmount Money = 2000;
     int Gem = 0;

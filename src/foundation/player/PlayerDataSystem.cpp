@@ -8,9 +8,17 @@
 
 namespace tuskhold {
 
+PlayerDataSystem::PlayerDataSystem()
+    : clockTicket(App().ClockChanged().Add([this](TimeSpan change) { MoveDates(change); })) {}
+
+PlayerDataSystem::~PlayerDataSystem() {
+    App().ClockChanged().Remove(clockTicket);
+}
+
 void PlayerDataSystem::Load() {
     playerData = slMaster->Load();
     isLoaded = true;
+    MoveDates(ClockChangeSinceClose());
 
     // So that the next save corrects them, whether or not the offline limits are looked at in this run.
     CheckOfflineWatchAds();
@@ -19,8 +27,54 @@ void PlayerDataSystem::Load() {
 
 void PlayerDataSystem::SaveData() {
     SetAppVersion(TheDevice().AppVersion());
-    SetCloseAppTime(Common::Now());
+    StampCloseAppTime();
     Save();
+}
+
+void PlayerDataSystem::StampCloseAppTime() {
+    const ClockReading now = App().Reading();
+    playerData.CloseAppTime = now.wall;
+    playerData.CloseAppBoot = now.boot ? now.boot->boot : "";
+    playerData.CloseAppSinceBoot = now.boot ? now.boot->sinceBoot : TimeSpan{0};
+}
+
+void PlayerDataSystem::MoveDates(TimeSpan change) {
+    const auto move = [change](DateTime& date) {
+        if (date != DateTime::Min()) {
+            date = date + change;
+        }
+    };
+    move(playerData.CloseAppTime);
+    move(playerData.warValueState.WarEndTime);
+    for (auto vehicle = playerData.ExpeditionValueStates.begin(); vehicle != playerData.ExpeditionValueStates.end();
+         ++vehicle) {
+        move(vehicle.value().ComeBackTime);
+    }
+    move(playerData.OfflineGetGem);
+    std::ranges::for_each(playerData.OfflineWatchAds, move);
+}
+
+ClockReading PlayerDataSystem::CloseAppReading() const {
+    if (playerData.CloseAppBoot.empty()) {
+        return {.wall = playerData.CloseAppTime, .boot = std::nullopt};
+    }
+    return {.wall = playerData.CloseAppTime,
+            .boot = BootTime{.boot = playerData.CloseAppBoot, .sinceBoot = playerData.CloseAppSinceBoot}};
+}
+
+/// Where the machine keeps no clock of its own, the wall clock is all there is, as it always was. Across a restart of
+/// the machine too; but then a time of closing ahead of now can only be a clock that was set back, and the dates go
+/// back with it, so that the timers stand as they stood at the quit.
+TimeSpan PlayerDataSystem::ClockChangeSinceClose() const {
+    const ClockReading now = App().Reading();
+    if (!now.boot) {
+        return TimeSpan{0};
+    }
+    const TimeBetween between = Between(CloseAppReading(), now);
+    if (between.isMeasured) {
+        return between.clockChange;
+    }
+    return std::min(now.wall - playerData.CloseAppTime, TimeSpan{0});
 }
 
 void PlayerDataSystem::Save() {

@@ -14,7 +14,12 @@ class PlayerDataSystem : public Singleton<PlayerDataSystem> {
 public:
     static constexpr int MostOfflineWatchAds = 6;
 
+    PlayerDataSystem();
+    ~PlayerDataSystem();
+
     void Init() { Load(); }
+
+    /// Also brings the record's dates into the terms of the wall clock as it is now; see `MoveDates`.
     void Load();
 
     /// Where the files of a record that could not be read were put; empty when all was well.
@@ -32,7 +37,13 @@ public:
     const std::string& GetAppVersion() const { return playerData.AppVersion; }
     void SetAppVersion(std::string version) { playerData.AppVersion = std::move(version); }
     DateTime GetCloseAppTime() const { return playerData.CloseAppTime; }
-    void SetCloseAppTime(DateTime time) { playerData.CloseAppTime = time; }
+
+    /// Sets the time of closing to the clock's present reading.
+    void StampCloseAppTime();
+
+    /// Moves every date that the record keeps by that much, so that a change of the wall clock changes no time left
+    /// and no due date. The minimum, which stands for never, stays.
+    void MoveDates(TimeSpan change);
     eFeatureTip GetFeatureTip() const { return playerData.FeatureTip; }
     void SetFeatureTip(eFeatureTip tips) { playerData.FeatureTip = tips; }
 
@@ -109,9 +120,16 @@ public:
     void SetOfflineWatchAds(DateTime dateTime);
 
 private:
+    /// The clock as it was at the time of closing.
+    ClockReading CloseAppReading() const;
+
+    /// What the wall clock was set between the time of closing and now, as far as the clocks can tell.
+    TimeSpan ClockChangeSinceClose() const;
+
     PlayerData playerData;
     std::unique_ptr<SLMaster> slMaster = SLMaster::GetSLMaster();
     bool isLoaded = false;
+    int clockTicket = 0;
 };
 
 } // namespace tuskhold

@@ -6,7 +6,9 @@
 #include "platform/process/Environment.h"
 
 #include <SDL.h>
+#include <time.h>
 
+#include <fstream>
 #include <random>
 
 namespace tuskhold {
@@ -14,6 +16,9 @@ namespace {
 
 constexpr const char* IdentifierFile = "identifier";
 constexpr std::size_t IdentifierLength = 32;
+
+/// Made anew each time the machine starts.
+constexpr const char* BootIdentifierFile = "/proc/sys/kernel/random/boot_id";
 
 std::string NewIdentifier() {
     std::random_device chance;
@@ -52,6 +57,21 @@ SdlDevice::~SdlDevice() = default;
 
 DateTime SdlDevice::Now() const {
     return DateTime::FromUnixTime(std::chrono::floor<TimeSpan>(std::chrono::system_clock::now().time_since_epoch()));
+}
+
+std::optional<BootTime> SdlDevice::BootClock() const {
+    timespec reading{};
+    if (boot.empty() || clock_gettime(CLOCK_BOOTTIME, &reading) != 0) {
+        return std::nullopt;
+    }
+    const auto sinceBoot = std::chrono::seconds(reading.tv_sec) + std::chrono::nanoseconds(reading.tv_nsec);
+    return BootTime{.boot = boot, .sinceBoot = std::chrono::floor<TimeSpan>(sinceBoot)};
+}
+
+std::string SdlDevice::ThisBoot() {
+    std::string boot;
+    std::getline(std::ifstream(BootIdentifierFile), boot);
+    return boot;
 }
 
 eSystemLanguage SdlDevice::SystemLanguage() const {

@@ -17,6 +17,7 @@ public:
     ~SdlDevice() override;
 
     DateTime Now() const override;
+    std::optional<BootTime> BootClock() const override;
     eSystemLanguage SystemLanguage() const override;
     std::string UniqueIdentifier() override;
     std::string AppIdentifier() const override { return "org.tuskhold.Tuskhold"; }
@@ -34,7 +35,11 @@ public:
 private:
     class Motor;
 
+    /// What names the machine's present start; "" where it cannot be told.
+    static std::string ThisBoot();
+
     FileSystem& files;
+    std::string boot = ThisBoot();
     std::unique_ptr<Motor> motor;
     std::optional<ChildProcess> messageBox;
 };
