@@ -76,7 +76,9 @@ void Application::Frame(double seconds) {
 }
 
 void Application::Pause() {
+    heldReading = ReadClocks();
     TellPause();
+    heldReading.reset();
 }
 
 void Application::Resume() {
@@ -92,8 +94,10 @@ void Application::Focus(bool hasFocus) {
 }
 
 void Application::Quit() {
+    heldReading = ReadClocks();
     Get<Scene>().TellLiveComponents(&Component::OnQuit);
     Get<Preferences>().Flush();
+    heldReading.reset();
 }
 
 DateTime Application::Clock() const {

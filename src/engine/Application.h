@@ -70,14 +70,16 @@ public:
     /// Runs one frame, `seconds` after the one before.
     void Frame(double seconds);
 
-    // Each of these tells every active component. A pause and a quit return once the preferences are on disk.
+    // Each of these tells every active component. A pause and a quit return once the preferences are on disk. A
+    // pause, a resume and a quit first look at the clocks, as a frame does, so that a pause or a quit that an absence
+    // came before is stamped with the time before it.
     void Pause();
     void Resume();
     void Focus(bool hasFocus);
     void Quit();
     bool IsPaused() const { return isPaused; }
 
-    /// The wall clock as the game sees it: the device's, but while the pause of an absence between two frames is
+    /// The wall clock as the game sees it: the device's, but while a pause or a quit that an absence came before is
     /// told, the time of the last frame before it, in the terms of the clock as it is now.
     DateTime Clock() const;
 

@@ -67,6 +67,17 @@ TEST(Offline, AnAbsencePaysItsWholeMinutesWithinTheLimitOnAResumeAndOnAStart) {
              game.Step();
          }},
         {"stopped", [](Game& game, TimeSpan away) { game.Step(TotalSeconds(away)); }},
+        // The window is minimised, or the program told to stop, before another frame has come.
+        {"stopped, then minimised",
+         [](Game& game, TimeSpan away) {
+             game.PassTime(away);
+             StayAway(game, {});
+         }},
+        {"stopped, then closed",
+         [](Game& game, TimeSpan away) {
+             game.PassTime(away);
+             game.Restart();
+         }},
     };
     for (const Case& each : {Case{2min + 58s, 0, 0}, {3min, 0, 17}, {10h, 0, 672}, {10h, 6, 2688}, {-10h, 0, 0}}) {
         for (const auto& [way, leave] : ways) {
