@@ -7,6 +7,7 @@
 #include "platform/audio/OpenAlMixer.h"
 #include "platform/files/DataFolder.h"
 #include "platform/gl/GlRenderer.h"
+#include "platform/process/ChildProcess.h"
 #include "platform/process/Environment.h"
 #include "platform/process/FramePacer.h"
 #include "platform/process/StopSignals.h"
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <optional>
 #include <random>
+#include <thread>
 
 namespace tuskhold {
 namespace {
@@ -82,7 +84,7 @@ void Play(const Options& options) {
     } catch (const std::exception& refusal) {
         throw StartRefused(refusal.what());
     }
-    // Only now, so that a signal still ends a program that holds up a box to say why it could not start.
+    // Only now: until the game is up there is nothing to save, and a signal ends the program at once.
     CatchStopSignals();
     const ComponentRegistry components = AllComponentTypes();
 
@@ -108,6 +110,26 @@ void Complain(const std::exception& failure) {
     fmt::print(stderr, "tuskhold: {}\n", failure.what());
 }
 
+/// Returns once the player has closed the box, or at once where there is no display. A stop signal ends the box and
+/// then the program, as it would have ended the program uncaught.
+void ShowRefusal(const std::string& text) {
+    // Shown in this process, the box would be drawn by one forked from it, which a signal to the program does not reach
+    // and which would hold the program's output open. As a program of its own it is ended with all that it started.
+    constexpr std::chrono::milliseconds PollInterval{50};
+    CatchStopSignals();
+    try {
+        ChildProcess box({ProgramPath(), SdlDevice::MessageOption, Title, text});
+        while (!box.ExitStatus() && !WasAskedToStop()) {
+            std::this_thread::sleep_for(PollInterval);
+        }
+    } catch (const std::exception& failure) {
+        Complain(failure);
+    }
+    if (WasAskedToStop()) {
+        EndAsAskedToStop();
+    }
+}
+
 } // namespace
 } // namespace tuskhold
 
@@ -124,7 +146,7 @@ int main(int argumentCount, char** arguments) try {
 } catch (const tuskhold::StartRefused& refusal) {
     // Started from a menu, the game has no terminal to say why. Without a display the box is not shown either.
     tuskhold::Complain(refusal);
-    tuskhold::SdlDevice::RunMessageBox(tuskhold::Title, refusal.what());
+    tuskhold::ShowRefusal(refusal.what());
     return EXIT_FAILURE;
 } catch (const std::exception& error) {
     tuskhold::Complain(error);

@@ -8,7 +8,10 @@
 #include "platform/process/ChildProcess.h"
 #include "platform/process/Environment.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <set>
@@ -22,8 +25,8 @@ using testing::HasSubstr;
 using Words = std::vector<std::string>;
 
 /// Generous, since the sanitizers and a busy machine slow the program down a good deal.
-bool Eventually(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + 120s;
+bool Eventually(const std::function<bool()>& condition, std::chrono::seconds patience = 120s) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) {
             return false;
@@ -36,9 +39,10 @@ bool Eventually(const std::function<bool()>& condition) {
 /// A command with an environment of its own, and what it prints.
 class Process {
 public:
-    /// Leading words of the form NAME=value go into the environment.
-    explicit Process(const Words& words)
-        : child(InCleanEnvironment(words), folder.Path() / "output", folder.Path() / "errors") {}
+    /// Leading words of the form NAME=value go into the environment. Standard output goes to `output` when it is named.
+    explicit Process(const Words& words, const std::filesystem::path& output = {})
+        : child(InCleanEnvironment(words), output.empty() ? folder.Path() / "output" : output,
+                folder.Path() / "errors") {}
 
     ~Process() { Stop(SIGTERM); }
 
@@ -92,6 +96,14 @@ public:
             colors.insert(screen.substr(at, BytesPerPixel));
         }
         return colors.size();
+    }
+
+    /// The windows whose whole name is the game's, found at once. Only a name stored in Latin-1 is matched, as it is in
+    /// the C locale of a clean environment.
+    std::string GameWindows() const {
+        Process search({Setting(), "xdotool", "search", "--name", "^Tuskhold$"});
+        search.Finish();
+        return search.Output();
     }
 
     /// Runs one xdotool command on the game's window, and answers what it printed.
@@ -288,6 +300,37 @@ TEST_F(ProgramTest, ARefusedStartIsAlsoShownInABoxWhereThereIsADisplay) {
         EXPECT_THAT(game.Errors(), testing::MatchesRegex("tuskhold: [^\n]*" + std::string(complaint) + "[^\n]*\n"));
     }
     EXPECT_EQ(data.Get("unwritable/prefs"), "a file");
+}
+
+TEST_F(ProgramTest, AStopSignalClosesTheBoxOfARefusedStartAndEndsTheProgramAsItWould) {
+    const Desktop desktop;
+    const Process manager({desktop.Setting(), "openbox", "--startup", "echo ready"});
+    ASSERT_TRUE(Eventually([&] { return manager.Output().find("ready") != std::string::npos; })) << manager.Errors();
+    const DataFolder taken(data.Path() / "taken");
+    const std::filesystem::path pipe = data.Path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(sigabbrev_np(signal));
+        // Opened before the program starts, so that its side opens without waiting. Reading meets the end of the output
+        // only once every process that holds it has gone, as a command that reads it through a pipe would.
+        const int output = open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        Process game({desktop.Setting(), program, dataOption + "/taken"}, pipe);
+        ASSERT_TRUE(Eventually([&] { return game.HasEnded() || !desktop.GameWindows().empty(); }));
+        ASSERT_FALSE(game.HasEnded()) << "it was not shown";
+
+        // The box is ended before the program, so what is left of it should be gone soon after.
+        constexpr int SignalBase = 128;
+        EXPECT_EQ(game.Stop(signal), SignalBase + signal);
+        EXPECT_TRUE(Eventually(
+            [&] {
+                char letter = 0;
+                return read(output, &letter, 1) == 0;
+            },
+            10s))
+            << "a process still holds the output";
+        EXPECT_TRUE(Eventually([&] { return desktop.GameWindows().empty(); }, 10s)) << "the box is still up";
+        close(output);
+    }
 }
 
 TEST_F(ProgramTest, AnswersHelpAndVersionWithoutADisplay) {

@@ -6,4 +6,7 @@ namespace tuskhold {
 void CatchStopSignals();
 bool WasAskedToStop();
 
+/// Ends the process as the signal that asked it to stop would have, had it not been caught. Only once it was asked.
+[[noreturn]] void EndAsAskedToStop();
+
 } // namespace tuskhold
