@@ -105,7 +105,7 @@ DateTime Application::Clock() const {
 }
 
 ClockReading Application::Reading() const {
-    return heldReading.value_or(ClockReading{host.device.Now(), host.device.BootClock()});
+    return heldReading.value_or(host.device.Clocks());
 }
 
 /// Compares both clocks with their last reading, which this one replaces, and tells at once of a change of the wall
@@ -114,7 +114,7 @@ ClockReading Application::Reading() const {
 /// finds the time gone. The machine's own clock tells a sleep from a clock that was set; where there is none, the
 /// wall clock is taken for both, and a clock set back is no absence.
 std::optional<ClockReading> Application::ReadClocks() {
-    const ClockReading now{host.device.Now(), host.device.BootClock()};
+    const ClockReading now = host.device.Clocks();
     const std::optional<ClockReading> last = std::exchange(lastReading, now);
     if (!last) {
         return std::nullopt;

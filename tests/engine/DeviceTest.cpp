@@ -72,6 +72,32 @@ TEST_F(DateTimeTest, CountsRealTimeAndStopsAtTheEndsOfItsRange) {
     EXPECT_EQ(DateTime::Min() - 24h, DateTime::Min());
 }
 
+/// Stopped for an hour once, between its first reading of the wall clock and the next of the boot clock.
+class StoppedWhileReading : public FakeDevice {
+public:
+    DateTime Now() const override {
+        wasWallRead = true;
+        return now + stopped;
+    }
+    std::optional<BootTime> BootClock() const override {
+        if (wasWallRead) {
+            stopped = 1h;
+        }
+        return BootTime{.boot = boot->boot, .sinceBoot = boot->sinceBoot + stopped};
+    }
+
+private:
+    mutable bool wasWallRead = false;
+    mutable TimeSpan stopped{0};
+};
+
+TEST(Clocks, AStopBetweenTheReadingsOfTheTwoClocksPairsNeitherWithTheOtherSide) {
+    const StoppedWhileReading device;
+    const ClockReading reading = device.Clocks();
+    EXPECT_EQ(reading.wall - device.now, 1h);
+    EXPECT_EQ(reading.boot->sinceBoot - device.boot->sinceBoot, 1h);
+}
+
 TEST(LanguageOfLocale, TellsTheScriptsOfChineseApart) {
     using enum eSystemLanguage;
     const std::map<std::string, eSystemLanguage> cases{{"zh_TW.UTF-8", ChineseTraditional},

@@ -31,7 +31,25 @@ eSystemLanguage ChineseOf(const std::vector<std::string>& subtags) {
     return eSystemLanguage::Chinese;
 }
 
+/// Longer than this between two readings of the boot clock, the process may have been stopped between them.
+constexpr TimeSpan ReadingTime = std::chrono::milliseconds(50);
+constexpr int MostReadings = 3;
+
 } // namespace
+
+/// A process stopped between its readings of the two clocks would pair a wall time from before the stop with a boot
+/// time from after it, and take the stop for a clock that was set back. So the boot clock is read on either side.
+ClockReading Device::Clocks() const {
+    ClockReading reading;
+    for (int tries = 1;; ++tries) {
+        const std::optional<BootTime> before = BootClock();
+        reading = {.wall = Now(), .boot = BootClock()};
+        if (!before || !reading.boot || reading.boot->sinceBoot - before->sinceBoot <= ReadingTime ||
+            tries == MostReadings) {
+            return reading;
+        }
+    }
+}
 
 eSystemLanguage LanguageOfLocale(std::string_view locale) {
     const std::vector<std::string> subtags = SubtagsOf(locale);

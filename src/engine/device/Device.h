@@ -26,6 +26,9 @@ public:
     /// The machine's clock since it started, which runs on while it sleeps and which no setting moves. Nothing where
     /// the machine keeps none.
     virtual std::optional<BootTime> BootClock() const = 0;
+
+    /// Both clocks at one moment.
+    ClockReading Clocks() const;
     virtual eSystemLanguage SystemLanguage() const = 0;
 
     /// The same from run to run, and of no use to anything but this game.
