@@ -50,7 +50,7 @@ void OfflineSystem::ShowOffline(int totalMin) {
         return;
     }
     // Whichever save stores the money then also says that this absence is paid.
-    PlayerDataSystem::Instance().StampCloseAppTime();
+    PlayerDataSystem::Instance().SetCloseAppTime(App().Reading());
     ValueSystem::Instance().AddMoney(money, false);
 
     unannounced += money;

@@ -27,15 +27,14 @@ void PlayerDataSystem::Load() {
 
 void PlayerDataSystem::SaveData() {
     SetAppVersion(TheDevice().AppVersion());
-    StampCloseAppTime();
+    SetCloseAppTime(App().Reading());
     Save();
 }
 
-void PlayerDataSystem::StampCloseAppTime() {
-    const ClockReading now = App().Reading();
-    playerData.CloseAppTime = now.wall;
-    playerData.CloseAppBoot = now.boot ? now.boot->boot : "";
-    playerData.CloseAppSinceBoot = now.boot ? now.boot->sinceBoot : TimeSpan{0};
+void PlayerDataSystem::SetCloseAppTime(const ClockReading& reading) {
+    playerData.CloseAppTime = reading.wall;
+    playerData.CloseAppBoot = reading.boot ? reading.boot->boot : "";
+    playerData.CloseAppSinceBoot = reading.boot ? reading.boot->sinceBoot : TimeSpan{0};
 }
 
 void PlayerDataSystem::MoveDates(TimeSpan change) {

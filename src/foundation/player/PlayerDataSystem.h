@@ -38,8 +38,8 @@ public:
     void SetAppVersion(std::string version) { playerData.AppVersion = std::move(version); }
     DateTime GetCloseAppTime() const { return playerData.CloseAppTime; }
 
-    /// Sets the time of closing to the clock's present reading.
-    void StampCloseAppTime();
+    /// Sets the time of closing, with the machine's own clock as it read then, where it has one.
+    void SetCloseAppTime(const ClockReading& reading);
 
     /// Moves every date that the record keeps by that much, so that a change of the wall clock changes no time left
     /// and no due date. The minimum, which stands for never, stays.
