@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -180,14 +181,41 @@ TEST(Offline, AcrossARestartOfTheMachineOnlyTheWallClockCanTell) {
 }
 
 TEST(Offline, ARecordWhoseReadingCannotBeIsTakenByTheWallClock) {
-    // Three hours ago by the wall clock; by the machine's own, an hour from now.
+    // The machine has run for an hour. By the wall clock the game was closed three hours ago, with the gems due in 17
+    // hours, a vehicle back in two minutes and a war that ended 2 h 40 min ago.
     const BootTime start = *FakeDevice().boot;
-    const std::string record = Records::OpeningDone(
-        fmt::format(R"({{{}, "CloseAppTime": "{}", "CloseAppBoot": "{}", "CloseAppSinceBoot": {}}})", NoMoney,
-                    (GameSetup{}.now - 3h).ToString(), start.boot, (start.sinceBoot + 1h).count()));
-    Game game({.record = record});
-    game.RunFrames(3);
-    EXPECT_EQ(Money(), 672);
+    const auto reading = [](std::string_view boot, std::int64_t sinceBoot) {
+        return fmt::format(R"(, "CloseAppBoot": "{}", "CloseAppSinceBoot": {})", boot, sinceBoot);
+    };
+    using Ticks = std::numeric_limits<TimeSpan::rep>;
+    const std::pair<const char*, std::string> readings[] = {
+        {"none", ""},
+        {"of another start of the machine", reading("an earlier boot", (start.sinceBoot + 5h).count())},
+        {"ahead of now", reading(start.boot, (start.sinceBoot + 1h).count())},
+        {"the greatest", reading(start.boot, Ticks::max())},
+        {"just below zero", reading(start.boot, -1)},
+        {"far below zero", reading(start.boot, -1'000'000'000'000'000)},
+        {"the least", reading(start.boot, Ticks::min())},
+    };
+    const DateTime now = GameSetup{}.now;
+    const auto record = [&](const std::string& members) {
+        return Records::OpeningDone(fmt::format(
+            R"({{{}, "CloseAppTime": "{}"{}, "OfflineGetGem": "{}", "WarValueState": {{"ID": "W1", "WarEndTime": "{}"}},)"
+            R"( "ExpeditionValueStates": {{"EC1": {{"IsUnlock": true, "ComeBackTime": "{}"}}}}}})",
+            NoMoney, (now - 3h).ToString(), members, (now + 17h).ToString(), (now - 2h - 40min).ToString(),
+            (now + 2min).ToString()));
+    };
+    for (const auto& [what, members] : readings) {
+        SCOPED_TRACE(what);
+        Game game({.record = record(members)});
+        game.RunFrames(3);
+        EXPECT_EQ(Money(), 672);
+        // Less the seconds of the start.
+        const auto minutesLeft = [&](DateTime date) { return TotalMinutes(date - game.device.now); };
+        EXPECT_NEAR(minutesLeft(Record().GetOfflineGetGem()), 17 * 60, 0.1) << "the gems' due date";
+        EXPECT_NEAR(minutesLeft(Record().GetExpeditionValueState("EC1").ComeBackTime), 2, 0.1) << "the vehicle";
+        EXPECT_FALSE(Record().IsWar());
+    }
 }
 
 TEST(Offline, NothingIsPaidBeforeTheOpeningIsDone) {

@@ -4,8 +4,11 @@ namespace tuskhold {
 
 TimeBetween Between(const ClockReading& earlier, const ClockReading& later) {
     const TimeSpan wallMoved = later.wall - earlier.wall;
-    // A reading ahead of a later one of the same start cannot be, so it tells nothing either.
-    if (!earlier.boot || !later.boot || earlier.boot->boot != later.boot->boot ||
+    // The clock since the start never reads below zero, nor ahead of a later reading of the same start: a stored
+    // reading that does tells nothing either. What passed is then no more than the later reading, so no stored one
+    // can take the arithmetic out of its range.
+    const auto canTell = [](const std::optional<BootTime>& boot) { return boot && boot->sinceBoot >= TimeSpan{0}; };
+    if (!canTell(earlier.boot) || !canTell(later.boot) || earlier.boot->boot != later.boot->boot ||
         later.boot->sinceBoot < earlier.boot->sinceBoot) {
         return {.passed = wallMoved};
     }

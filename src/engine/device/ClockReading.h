@@ -9,8 +9,8 @@ namespace tuskhold {
 
 /// A reading of the machine's clock since it started. Readings of two starts of the machine cannot be compared.
 struct BootTime {
-    std::string boot; ///< Names the start of the machine; never empty.
-    TimeSpan sinceBoot{0};
+    std::string boot;      ///< Names the start of the machine; never empty.
+    TimeSpan sinceBoot{0}; ///< Never below zero: a stored reading that is counts as none.
 };
 
 /// Both clocks, read at one moment.
@@ -34,6 +34,7 @@ struct TimeBetween {
 /// Two clocks read one after the other, and rounded by the system each its own way, may differ by this much.
 constexpr TimeSpan ClockNoise = std::chrono::seconds(1);
 
+/// `later` is the machine's own reading; `earlier` may have been stored.
 TimeBetween Between(const ClockReading& earlier, const ClockReading& later);
 
 } // namespace tuskhold
