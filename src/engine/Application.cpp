@@ -116,17 +116,27 @@ ClockReading Application::Reading() const {
 std::optional<ClockReading> Application::ReadClocks() {
     const ClockReading now = host.device.Clocks();
     const std::optional<ClockReading> last = std::exchange(lastReading, now);
+    TellClockChange(now);
     if (!last) {
         return std::nullopt;
     }
     const TimeBetween between = Between(*last, now);
-    if (between.clockChange != TimeSpan{0}) {
-        clockChanged.Raise(between.clockChange);
-    }
     if (between.passed <= LongestFrameGap) {
         return std::nullopt;
     }
     return ClockReading{now.wall - between.passed, last->boot};
+}
+
+/// A time service may step the wall clock by less than the noise at a time. Measured from the clocks as they stood at
+/// the last change that was told, or at the first reading, such steps add up until together they are told.
+void Application::TellClockChange(const ClockReading& now) {
+    const TimeBetween sinceTold = toldReading ? Between(*toldReading, now) : TimeBetween{};
+    if (!sinceTold.isMeasured || sinceTold.clockChange != TimeSpan{0}) {
+        toldReading = now;
+    }
+    if (sinceTold.clockChange != TimeSpan{0}) {
+        clockChanged.Raise(sinceTold.clockChange);
+    }
 }
 
 /// An absence between two frames is as if the game had been paused at the first and were resumed at the second.

@@ -86,8 +86,9 @@ public:
     /// The same, with the machine's own clock beside it.
     ClockReading Reading() const;
 
-    /// Raised, before anything else is told, with how far the wall clock was set since it was last looked at: a move
-    /// that the machine's own clock did not make, and so no time that passed. Whoever keeps dates moves them as far.
+    /// Raised, before anything else is told, with how far the wall clock was set since the last change that was told:
+    /// a move that the machine's own clock did not make, and so no time that passed. Whoever keeps dates moves them as
+    /// far.
     Signal<TimeSpan>& ClockChanged() { return clockChanged; }
 
     /// Asks whoever runs the frames to call `Quit` and stop.
@@ -135,6 +136,7 @@ private:
     static std::size_t NewSlot();
     void Adopt(std::size_t slot, std::shared_ptr<void> service);
     std::optional<ClockReading> ReadClocks();
+    void TellClockChange(const ClockReading& now);
     void TakeFrameGap();
     void TellPause();
     void AdvanceTime(double seconds);
@@ -147,6 +149,7 @@ private:
     double fixedTimeOwed = 0;
     std::optional<ClockReading> lastReading; ///< None before the first frame.
     std::optional<ClockReading> heldReading;
+    std::optional<ClockReading> toldReading; ///< Where changes of the wall clock are measured from.
     Signal<TimeSpan> clockChanged;
     int targetFrameRate = 60;
     bool isPaused = false;

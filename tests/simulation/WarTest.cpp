@@ -243,6 +243,34 @@ TEST(War, AClockThatIsSetMovesNeitherTheWarsEndNorAReturn) {
     }
 }
 
+TEST(War, StepsOfTheClockTooSmallToTellOneByOneAddUp) {
+    // A time service may step the clock by less than a second at a time.
+    constexpr int Steps = 100;
+    for (const TimeSpan step : {900ms, -900ms}) {
+        SCOPED_TRACE(fmt::format("steps of {} s", TotalSeconds(step)));
+        WarCamp game;
+        const TimeSpan warEnd = game.device.boot->sinceBoot + WarCamp::FirstWarTime;
+        const TimeSpan gemsDue = game.device.boot->sinceBoot + 17h;
+        WarCamp::War().ActiveWar("W1");
+        Record().SetOfflineGetGem(Common::Now() + 17h);
+        for (int stepped = 0; stepped < Steps; ++stepped) {
+            game.MoveClock(step);
+            game.Step(0.15);
+        }
+        game.Nap({});
+        game.RunFrames(3);
+
+        EXPECT_EQ(game.Results(), std::vector<eUI>{});
+        const auto expectDue = [&](DateTime date, TimeSpan due) {
+            EXPECT_NEAR(TotalSeconds(date - game.device.now), TotalSeconds(due - game.device.boot->sinceBoot), 1);
+        };
+        expectDue(Record().GetWarValueState().WarEndTime, warEnd);
+        expectDue(Record().GetOfflineGetGem(), gemsDue);
+        const auto left = static_cast<int>(TotalSeconds(warEnd - game.device.boot->sinceBoot));
+        EXPECT_EQ(TextAt("//WarPanel/Time").substr(0, 3), Common::TimeStringHMS(left).substr(0, 3));
+    }
+}
+
 TEST(War, AVictoryStandsWhenThePlayerLeavesBeforeItIsAnnounced) {
     for (const bool isKilled : {true, false}) {
         WarCamp game;
